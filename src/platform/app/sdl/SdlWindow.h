@@ -1,0 +1,53 @@
+// The desktop window: a resizable portrait window letterboxing the 1080x1920 reference screen,
+// HiDPI aware, feeding mouse, touch and keys into Input in reference coordinates.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct WindowEvents {
+    bool quit = false;
+    bool focusLost = false;    // focus lost or minimised: the game pauses
+    bool focusGained = false;  // back: the game resumes
+};
+
+class SdlWindow {
+public:
+    // Fails (returns null, with the reason in `error`) when no display can be opened.
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string& error,
+                                           bool software = false);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Pumps the event queue into Input; call once per frame after Input::NewFrame().
+    WindowEvents PollEvents();
+    // The window pixels the reference screen occupies (letterboxed, in output pixels).
+    Rect Viewport() const;
+    // Window pixel (top-left origin) to reference screen point (bottom-left origin).
+    static Vector2 ToReference(Vector2 pixel, Rect viewport);
+
+    void Clear(Color c);
+    // Fills a rectangle given in reference coordinates.
+    void FillRect(Rect referenceRect, Color c);
+    void Present();
+
+    SDL_Window* window() const { return m_Window; }
+    SDL_Renderer* renderer() const { return m_Renderer; }
+
+private:
+    SdlWindow() = default;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    bool m_MouseDown = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Float helpers in the engine's conventions (degrees, clamping, approximate equality).
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct Mathf {
+    static constexpr float PI = 3.14159265358979323846f;
+    static constexpr float Deg2Rad = PI / 180.0f;
+    static constexpr float Rad2Deg = 180.0f / PI;
+    static constexpr float Epsilon = 1.17549435e-38f;
+
+    static float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
+    static int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+    static float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    static float InverseLerp(float a, float b, float v) {
+        return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+    }
+    static bool Approximately(float a, float b) {
+        return std::fabs(b - a) <
+               std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
+    static float PingPong(float t, float length) {
+        t = Repeat(t, length * 2.0f);
+        return length - std::fabs(t - length);
+    }
+    // Shortest signed difference between two angles in degrees, in (-180, 180].
+    static float DeltaAngle(float current, float target) {
+        float d = Repeat(target - current, 360.0f);
+        return d > 180.0f ? d - 360.0f : d;
+    }
+    static float MoveTowards(float current, float target, float maxDelta) {
+        if (std::fabs(target - current) <= maxDelta) return target;
+        return current + (target > current ? maxDelta : -maxDelta);
+    }
+    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The one source of wall-clock time. Reads the system clock unless a test, the driver or
+// `--clock` fixes it; a fixed clock moves only when advanced.
+#pragma once
+
+#include "platform/time/DateTime.h"
+
+namespace engine {
+
+class Clock {
+public:
+    static DateTime UtcNow();
+    static DateTime Now();  // local time
+    static int LocalOffsetMinutes();
+
+    // Fixes "now" at `utc`; from then on it changes only through Advance (the frame loop
+    // advances it by each frame's real time when `followFrames` is set).
+    static void Set(DateTime utc, bool followFrames = false);
+    static void SetLocalOffsetMinutes(int minutes);
+    static void Advance(double seconds);
+    static void OnFrame(double realSeconds);
+    static bool IsFixed() { return s_Fixed; }
+    static void UseSystemClock();
+
+private:
+    static inline bool s_Fixed = false;
+    static inline bool s_FollowFrames = false;
+    static inline bool s_OffsetFixed = false;
+    static inline int s_OffsetMinutes = 0;
+    static inline int64_t s_FixedUtcTicks = 0;
+};
+
+}  // namespace engine

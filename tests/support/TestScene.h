@@ -1,0 +1,32 @@
+// A fresh scene, clock and input for each test, so that static engine state never leaks
+// from one test into the next.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+
+namespace testing_support {
+
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest() {
+        engine::Time::Reset();
+        engine::Input::Reset();
+    }
+    ~SceneTest() override { engine::Clock::UseSystemClock(); }
+
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) {
+            scene.Tick(dt);
+            engine::Input::NewFrame();
+        }
+    }
+
+    engine::Scene scene;
+};
+
+}  // namespace testing_support
