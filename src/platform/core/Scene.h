@@ -42,7 +42,8 @@ public:
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& root : m_Roots)
-            if (T* t = root->GetComponentInChildren<T>(includeInactive); t && !root->destroyPending())
+            if (T* t = root->GetComponentInChildren<T>(includeInactive);
+                t && !root->destroyPending())
                 return t;
         return nullptr;
     }

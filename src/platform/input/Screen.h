@@ -17,7 +17,9 @@ public:
         s_Height = h;
     }
     // The part of the screen not covered by notches and rounded corners.
-    static Rect safeArea() { return s_SafeArea.width > 0 ? s_SafeArea : Rect{0, 0, float(s_Width), float(s_Height)}; }
+    static Rect safeArea() {
+        return s_SafeArea.width > 0 ? s_SafeArea : Rect{0, 0, float(s_Width), float(s_Height)};
+    }
     static void SetSafeArea(Rect r) { s_SafeArea = r; }
     static float dpi() { return s_Dpi; }
     static void set_dpi(float d) { s_Dpi = d; }
