@@ -110,10 +110,7 @@ SdlWindow::~SdlWindow() {
 Rect SdlWindow::Viewport() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_Renderer, &w, &h);
-    const float scale =
-        std::min(w / float(Screen::kReferenceWidth), h / float(Screen::kReferenceHeight));
-    const float vw = Screen::kReferenceWidth * scale, vh = Screen::kReferenceHeight * scale;
-    return {(w - vw) / 2.0f, (h - vh) / 2.0f, vw, vh};
+    return Screen::Letterbox(float(w), float(h));
 }
 
 Vector2 SdlWindow::ToReference(Vector2 pixel, Rect vp) {
