@@ -9,8 +9,7 @@
 namespace Kavro {
 
 engine::BoxCollider* DominoPlacement::Place(engine::GameObject& tile, const LevelTileData& data) {
-    tile.transform()->set_localPosition(
-        DominoGeometry::WorldPosition(data.x, data.z, data.layer));
+    tile.transform()->set_localPosition(DominoGeometry::WorldPosition(data.x, data.z, data.layer));
     tile.transform()->set_localEulerAngles({0, data.rotation, 0});
     tile.set_layer(engine::LayerMask::NameToLayer(kTileLayer));
     auto* collider = tile.GetComponent<engine::BoxCollider>();

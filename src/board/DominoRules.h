@@ -87,8 +87,8 @@ FaceList<Id> ExposedFaces(DominoType type, DominoDoorFace door, const Id* a, con
 
 // The faces of the hand tile that are open, from its orientation.
 template <typename Id>
-FaceList<Id> OpenFaces(DominoType type, const PoseMatch& pose, bool holdingHorizontal,
-                       const Id* a, const Id* b) {
+FaceList<Id> OpenFaces(DominoType type, const PoseMatch& pose, bool holdingHorizontal, const Id* a,
+                       const Id* b) {
     FaceList<Id> out;
     if (holdingHorizontal) {
         out.Add(a);
@@ -119,7 +119,7 @@ struct HandView {
     DominoType type = DominoType::Normal;
     const Id* a = nullptr;
     const Id* b = nullptr;
-    PoseMatch logical;             // its logical orientation (the destination of its move)
+    PoseMatch logical;                 // its logical orientation (the destination of its move)
     bool currentIsHorizontal = false;  // its current angles equal the horizontal orientation
 };
 

@@ -12,15 +12,15 @@
 namespace Kavro {
 
 struct LevelTileData {
-    float x = 0;         // grid steps (DominoGeometry::kGridStep)
+    float x = 0;  // grid steps (DominoGeometry::kGridStep)
     float z = 0;
     int layer = 0;
     float rotation = 0;  // degrees about the vertical axis: 0 lies along x, 90 along z
     DominoType type = DominoType::Normal;
-    int faceA = -1;      // design index in the default theme, -1 = drawn at level start
+    int faceA = -1;  // design index in the default theme, -1 = drawn at level start
     int faceB = -1;
-    bool door = false;   // carries a door leaf (door tiles)
-    int bread = -1;      // index of the other half of the loaf (bread tiles)
+    bool door = false;  // carries a door leaf (door tiles)
+    int bread = -1;     // index of the other half of the loaf (bread tiles)
 };
 
 struct LevelData {

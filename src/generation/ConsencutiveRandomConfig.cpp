@@ -1,11 +1,8 @@
 // Miss allowances by level, and reading them from their asset.
 #include "generation/ConsencutiveRandomConfig.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "platform/app/Log.h"
+#include "platform/json/JsonAsset.h"
 
 namespace Kavro {
 
@@ -33,71 +30,29 @@ int ConsencutiveRandomConfig::GetMaxRandomValue(int level, bool& canSame) const 
     return d.maxValueRandomSame;
 }
 
-ConsencutiveRandomConfig ConsencutiveRandomConfig::Parse(const std::string& text,
-                                                         const std::string& path,
-                                                         std::vector<std::string>& problems) {
-    ConsencutiveRandomConfig c;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        problems.push_back(path + ": not a JSON object");
-        return c;
-    }
-    auto num = [&](const nlohmann::json& o, const char* key, int32_t& out, const std::string& at) {
-        const auto it = o.find(key);
-        if (it == o.end()) return;
-        if (it->is_number_integer())
-            out = it->get<int32_t>();
-        else
-            problems.push_back(path + ": " + at + key + ": expected an integer");
-    };
-    if (const auto it = j.find("listDefaultData"); it != j.end() && it->is_array()) {
-        for (size_t i = 0; i < it->size(); ++i) {
-            const auto& o = (*it)[i];
-            const std::string at = "listDefaultData[" + std::to_string(i) + "].";
-            if (!o.is_object()) {
-                problems.push_back(path + ": " + at + ": expected an object");
-                continue;
-            }
-            DefaultLevelConsencutiveRandomCount d;
-            num(o, "minLevel", d.minLevel, at);
-            num(o, "maxLevel", d.maxLevel, at);
-            num(o, "maxValueRandomSame", d.maxValueRandomSame, at);
-            c.listDefaultData.push_back(d);
-        }
-    }
-    if (const auto it = j.find("listDefineData"); it != j.end() && it->is_array()) {
-        for (size_t i = 0; i < it->size(); ++i) {
-            const auto& o = (*it)[i];
-            const std::string at = "listDefineData[" + std::to_string(i) + "].";
-            if (!o.is_object()) {
-                problems.push_back(path + ": " + at + ": expected an object");
-                continue;
-            }
-            DefineLevelPollRandom d;
-            num(o, "idOrder", d.idOrder, at);
-            num(o, "maxValueRandomSame", d.maxValueRandomSame, at);
-            if (const auto b = o.find("blockTileSameFace"); b != o.end()) {
-                if (b->is_boolean())
-                    d.blockTileSameFace = b->get<bool>();
-                else
-                    problems.push_back(path + ": " + at + "blockTileSameFace: expected true or false");
-            }
-            c.listDefineData.push_back(d);
-        }
-    }
-    return c;
+std::shared_ptr<ConsencutiveRandomConfig> ConsencutiveRandomConfig::Load(std::string_view name) {
+    auto config = std::make_shared<ConsencutiveRandomConfig>();
+    config->Read(engine::JsonAsset::Open(name));
+    return config;
 }
 
-ConsencutiveRandomConfig ConsencutiveRandomConfig::Load(const std::string& path,
-                                                        std::vector<std::string>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.push_back(path + ": cannot be read");
-        return {};
+void ConsencutiveRandomConfig::Read(const engine::JsonAsset& json) {
+    listDefaultData.clear();
+    listDefineData.clear();
+    for (const engine::JsonAsset& o : json.Array("listDefaultData")) {
+        DefaultLevelConsencutiveRandomCount d;
+        o.Read("minLevel", d.minLevel);
+        o.Read("maxLevel", d.maxLevel);
+        o.Read("maxValueRandomSame", d.maxValueRandomSame);
+        listDefaultData.push_back(d);
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, problems);
+    for (const engine::JsonAsset& o : json.Array("listDefineData")) {
+        DefineLevelPollRandom d;
+        o.Read("idOrder", d.idOrder);
+        o.Read("maxValueRandomSame", d.maxValueRandomSame);
+        o.Read("blockTileSameFace", d.blockTileSameFace);
+        listDefineData.push_back(d);
+    }
 }
 
 }  // namespace Kavro

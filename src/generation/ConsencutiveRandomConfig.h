@@ -2,11 +2,16 @@
 // tile, by level: ranges first, then a cycle for the levels beyond them.
 #pragma once
 
-#include <string>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "generation/DefaultLevelConsencutiveRandomCount.h"
 #include "generation/DefineLevelPollRandom.h"
+
+namespace engine {
+class JsonAsset;
+}
 
 namespace Kavro {
 
@@ -20,10 +25,10 @@ public:
     // warning) instead of reading before the list; an empty cycle gives 0 and an error.
     int GetMaxRandomValue(int level, bool& canSame) const;
 
-    // Reads the asset; a broken file gives an empty config and problems "path: field: what".
-    static ConsencutiveRandomConfig Load(const std::string& path, std::vector<std::string>& problems);
-    static ConsencutiveRandomConfig Parse(const std::string& text, const std::string& path,
-                                          std::vector<std::string>& problems);
+    // assets/<name>.json; what the file does not say stays empty (problems are logged).
+    static std::shared_ptr<ConsencutiveRandomConfig> Load(
+        std::string_view name = "ConsencutiveRandomConfig");
+    void Read(const engine::JsonAsset& json);
 };
 
 }  // namespace Kavro

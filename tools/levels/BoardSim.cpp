@@ -24,7 +24,8 @@ SimLevel SimLevel::Make(const LevelData& data, const SimRules& rules) {
     engine::GameObject* root = scene.CreateGameObject("Level");
     std::vector<engine::BoxCollider*> colliders;
     for (size_t i = 0; i < data.tiles.size(); ++i) {
-        engine::GameObject* go = scene.CreateGameObject("Tile" + std::to_string(i), root->transform());
+        engine::GameObject* go =
+            scene.CreateGameObject("Tile" + std::to_string(i), root->transform());
         colliders.push_back(Kavro::DominoPlacement::Place(*go, data.tiles[i]));
     }
     const int mask = engine::LayerMask::GetMask({Kavro::DominoPlacement::kTileLayer});
@@ -51,7 +52,9 @@ SimLevel SimLevel::Make(const LevelData& data, const SimRules& rules) {
 BoardSim::BoardSim(const SimLevel& level)
     : m_Level(level), m_Taken(level.size(), 0), m_DeckLeft(level.data.numerStartHandDominos) {}
 
-void BoardSim::Start() { Draw(); }
+void BoardSim::Start() {
+    Draw();
+}
 
 bool BoardSim::IsFree(int i) const {
     for (int j : m_Level.coveredBy[i])
@@ -73,12 +76,16 @@ bool BoardSim::HandMatches(int i, bool forceHorizontal) const {
     const int* ha = m_Hand.a >= 0 ? &m_Hand.a : nullptr;
     const int* hb = m_Hand.b >= 0 ? &m_Hand.b : nullptr;
     const auto open = Kavro::OpenFaces<int>(
-        m_Hand.type, Kavro::MatchPose(m_Hand.euler, m_Level.rules.orientations), forceHorizontal, ha, hb);
+        m_Hand.type, Kavro::MatchPose(m_Hand.euler, m_Level.rules.orientations), forceHorizontal,
+        ha, hb);
     const DominoType type = t.type == DominoType::Moves ? DominoType::Normal : t.type;
-    return Kavro::Matches<int>(m_Hand.type, open, Kavro::ExposedFaces<int>(type, DoorFaceNow(i), ta, tb));
+    return Kavro::Matches<int>(m_Hand.type, open,
+                               Kavro::ExposedFaces<int>(type, DoorFaceNow(i), ta, tb));
 }
 
-bool BoardSim::Matches(int i) const { return HandMatches(i, false); }
+bool BoardSim::Matches(int i) const {
+    return HandMatches(i, false);
+}
 
 std::vector<int> BoardSim::OpenFaces() const {
     std::vector<int> out;
@@ -145,7 +152,8 @@ bool BoardSim::DrawIsAuthored() const {
     if (m_DeckLeft <= 0) return false;
     bool anyUnlocked = false;
     for (int i = 0; i < m_Level.size() && !anyUnlocked; ++i) anyUnlocked = !IsTaken(i) && IsFree(i);
-    if (!Kavro::DeckDraw::UsesAuthoredFaces(m_Misses, m_Level.rules.maxMisses, !anyUnlocked)) return false;
+    if (!Kavro::DeckDraw::UsesAuthoredFaces(m_Misses, m_Level.rules.maxMisses, !anyUnlocked))
+        return false;
     return AuthoredFace(true) >= 0 && AuthoredFace(false) >= 0;
 }
 
@@ -159,7 +167,8 @@ void BoardSim::Draw() {
         if (IsTaken(i) || !IsFree(i)) continue;
         const LevelTileData& t = m_Level.data.tiles[i];
         for (int f : {t.faceA, t.faceB})
-            if (f >= 0 && std::find(faces.begin(), faces.end(), f) == faces.end()) faces.push_back(f);
+            if (f >= 0 && std::find(faces.begin(), faces.end(), f) == faces.end())
+                faces.push_back(f);
     }
     int a, b;
     if (Kavro::DeckDraw::UsesAuthoredFaces(m_Misses, m_Level.rules.maxMisses, faces.empty())) {

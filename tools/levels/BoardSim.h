@@ -12,6 +12,11 @@
 
 namespace levels {
 
+using Kavro::LevelData;
+using Kavro::LevelTileData;
+using Kavro::LineStep;
+using Kavro::WinningLine;
+
 // The rules' settings for one level number.
 struct SimRules {
     int level = 1;  // the level number (random face range)
@@ -25,7 +30,7 @@ struct SimRules {
 struct SimLevel {
     SimRules rules;
     LevelData data;
-    std::vector<std::vector<int>> coveredBy;  // tiles whose collider covers tile i
+    std::vector<std::vector<int>> coveredBy;              // tiles whose collider covers tile i
     std::vector<std::pair<int, int>> sameHeightOverlaps;  // tiles sharing volume at one height
 
     // Builds the colliders of the level in a scratch scene and asks the shared cover test.

@@ -22,13 +22,15 @@ std::vector<std::string> Checker::Lint(const SimLevel& level) {
         const Kavro::LevelTileData& t = tiles[i];
         for (int f : {t.faceA, t.faceB})
             if (f < 0 || f >= themeCount)
-                errors.push_back(tileName(i) + ": face " + std::to_string(f) +
-                                 " is not a design of the theme (faces left to chance cannot be proven)");
+                errors.push_back(
+                    tileName(i) + ": face " + std::to_string(f) +
+                    " is not a design of the theme (faces left to chance cannot be proven)");
         if ((t.type == DominoType::DoorFlip) != t.door)
             errors.push_back(tileName(i) + (t.door ? ": a door leaf on a tile that is no door"
                                                    : ": a door tile without its leaf"));
         if (t.type == DominoType::Gold)
-            errors.push_back(tileName(i) + ": a gold tile on the board can only be taken with a helper");
+            errors.push_back(tileName(i) +
+                             ": a gold tile on the board can only be taken with a helper");
         if (t.type == DominoType::Bread) {
             const int p = t.bread;
             if (p < 0 || p >= n || p == i)

@@ -28,8 +28,10 @@ void AssignTypes(std::vector<LevelTileData>& tiles, const LevelPlan& plan, std::
         if (tiles[i].type != DominoType::Normal || tiles[i].rotation != 0) continue;
         for (size_t j = 0; j < tiles.size(); ++j) {
             const LevelTileData& o = tiles[j];
-            if (static_cast<int>(j) == i || o.type != DominoType::Normal || o.rotation != 0) continue;
-            if (o.layer == tiles[i].layer && o.z == tiles[i].z && std::fabs(o.x - tiles[i].x) == 4) {
+            if (static_cast<int>(j) == i || o.type != DominoType::Normal || o.rotation != 0)
+                continue;
+            if (o.layer == tiles[i].layer && o.z == tiles[i].z &&
+                std::fabs(o.x - tiles[i].x) == 4) {
                 tiles[i].type = tiles[j].type = DominoType::Bread;
                 tiles[i].bread = static_cast<int>(j);
                 tiles[j].bread = i;
@@ -47,6 +49,23 @@ void AssignTypes(std::vector<LevelTileData>& tiles, const LevelPlan& plan, std::
         tiles[i].door = true;
         ++made;
     }
+}
+
+// Gives a tile faces so that `face` is one it exposes now.
+void AssignFaces(LevelTileData& tile, Kavro::DominoDoorFace door, int face, int other,
+                 bool faceOnA) {
+    switch (tile.type) {
+        case DominoType::DoorFlip:
+            faceOnA = door == Kavro::DominoDoorFace::TypeB;  // the leaf leaves one half bare
+            break;
+        case DominoType::Bread:
+            other = face;  // a loaf shows one face
+            break;
+        default:
+            break;
+    }
+    tile.faceA = faceOnA ? face : other;
+    tile.faceB = faceOnA ? other : face;
 }
 
 }  // namespace
@@ -95,24 +114,38 @@ std::optional<Generated> Generator::Make(const LevelPlan& plan, const SimRules& 
 
         WinningLine line;
         bool ok = true;
-        while (!board.Won() && ok) {
-            const bool first = line.steps.empty();
-            const bool wantDraw = (first && plan.firstMoveDraws) ||
-                                  (!first && chance(plan.drawShare));
-            if (wantDraw && board.misses() < rules.maxMisses) {
-                int a = pick(plan.designs), b = pick(plan.designs);
+        // A planned draw: pick the free tile the drawn tile will take next and give both the
+        // shared face now, so that the miss counter sees the play the draw opens.
+        int nextTake = -1;
+        auto drawFor = [&](bool first) {
+            std::vector<int> candidates;
+            for (int i = 0; i < sim.size(); ++i)
+                if (!board.IsTaken(i) && board.IsFree(i)) candidates.push_back(i);
+            std::shuffle(candidates.begin(), candidates.end(), rng);
+            for (int c : candidates) {
+                if (first && plan.firstMoveDraws && !freeAtStart[c]) continue;
+                if (tiles[c].faceA >= 0) continue;  // already promised to an earlier draw
+                int f = design(c);
                 if (first && plan.firstMoveDraws) {
-                    // A face the start's free tiles may carry, so the line can go on.
                     std::vector<int> allowed;
                     for (int d = 0; d < plan.designs; ++d)
                         if (!avoid.count(d)) allowed.push_back(d);
-                    a = allowed[pick(static_cast<int>(allowed.size()))];
+                    f = allowed[pick(static_cast<int>(allowed.size()))];
                 }
-                seq.emplace_back(a, b);
+                AssignFaces(tiles[c], board.DoorFaceNow(c), f, design(c), chance(0.5f));
+                seq.emplace_back(f, pick(plan.designs));
                 board.Draw();
                 line.steps.push_back({LineStep::kDraw});
-                continue;
+                nextTake = c;
+                return true;
             }
+            return false;
+        };
+        while (!board.Won() && ok) {
+            const bool first = line.steps.empty();
+            const bool wantDraw =
+                (first && plan.firstMoveDraws) || (!first && chance(plan.drawShare));
+            if (wantDraw && board.misses() < rules.maxMisses && drawFor(first)) continue;
             const std::vector<int> open = board.OpenFaces();
             std::vector<int> candidates;
             for (int i = 0; i < sim.size(); ++i)
@@ -124,7 +157,15 @@ std::optional<Generated> Generator::Make(const LevelPlan& plan, const SimRules& 
             // Prefer a tile whose matching face is allowed.
             std::shuffle(candidates.begin(), candidates.end(), rng);
             int t = -1, face = -1;
+            if (nextTake >= 0) {
+                t = nextTake;
+                nextTake = -1;
+                board.Take(t);
+                line.steps.push_back({t});
+                continue;
+            }
             for (int c : candidates) {
+                if (tiles[c].faceA >= 0) continue;
                 std::vector<int> usable;
                 for (int f : open)
                     if (!freeAtStart[c] || !avoid.count(f)) usable.push_back(f);
@@ -136,39 +177,10 @@ std::optional<Generated> Generator::Make(const LevelPlan& plan, const SimRules& 
             }
             if (t < 0) {
                 // Nothing can be taken by these faces: draw a tile that can, if allowed.
-                if (board.misses() >= rules.maxMisses) {
-                    ok = false;
-                    break;
-                }
-                seq.emplace_back(design(candidates[0]), pick(plan.designs));
-                board.Draw();
-                line.steps.push_back({LineStep::kDraw});
+                if (board.misses() >= rules.maxMisses || !drawFor(first)) ok = false;
                 continue;
             }
-            LevelTileData& tile = tiles[t];
-            const int other = design(t);
-            switch (tile.type) {
-                case DominoType::DoorFlip:
-                    if (board.DoorFaceNow(t) == Kavro::DominoDoorFace::TypeA) {
-                        tile.faceB = face;
-                        tile.faceA = other;
-                    } else {
-                        tile.faceA = face;
-                        tile.faceB = other;
-                    }
-                    break;
-                case DominoType::Bread:
-                    tile.faceA = tile.faceB = face;  // a loaf shows one face
-                    break;
-                default:
-                    if (chance(0.5f)) {
-                        tile.faceA = face;
-                        tile.faceB = other;
-                    } else {
-                        tile.faceB = face;
-                        tile.faceA = other;
-                    }
-            }
+            AssignFaces(tiles[t], board.DoorFaceNow(t), face, design(t), chance(0.5f));
             board.Take(t);
             line.steps.push_back({t});
         }
@@ -219,18 +231,27 @@ LevelPlan Generator::PlanFor(int level) {
                                   Shape::Ring, Shape::Fan};
     p.layout.shape = cycle[(level - 3) % 5];
     const float t = std::min(1.0f, (level - 3) / 57.0f);  // 0 at level 3, 1 at level 60
-    p.layout.layers = std::min(5, 2 + (level - 3) / 12);
-    const int width = std::min(7, 3 + (level + 1) / 8);
-    p.layout.cols = width;
-    p.layout.rows = std::min(8, 2 + (level + 2) / 7);
-    if (p.layout.shape == Shape::Ring) {
-        p.layout.cols = std::max(3, width - 1);
-        p.layout.rows = std::max(2, p.layout.rows - 1);
-    }
-    if (p.layout.shape == Shape::Fan) p.layout.cols = std::min(6, width);
-    p.designs = std::min(Kavro::DeckDraw::RandomFaceCount(level), 4 + level / 5);
+    p.layout.layers = level < 10 ? 2 : level < 20 ? 3 : level < 35 ? 4 : 5;
+    // The size of the board grows with the level towards a hundred and twenty tiles; the
+    // grid that comes closest for the shape is chosen.
+    const int target = std::min(120, 8 + (level - 3) * 2);
+    int best = 1 << 30;
+    for (int cols = 3; cols <= 7; ++cols)
+        for (int rows = 2; rows <= 8; ++rows) {
+            LayoutSpec spec = p.layout;
+            spec.cols = cols;
+            spec.rows = rows;
+            const int n = static_cast<int>(MakeLayout(spec).size());
+            const int cost = std::abs(n - target) * 4 + std::abs(cols * 2 - rows * 3);
+            if (n > 0 && cost < best) {
+                best = cost;
+                p.layout.cols = cols;
+                p.layout.rows = rows;
+            }
+        }
+    p.designs = std::min(Kavro::DeckDraw::RandomFaceCount(level), 4 + level / 10);
     p.drawShare = 0.04f + 0.10f * t;
-    p.spareDeck = std::max(1, 5 - level / 12);
+    p.spareDeck = std::max(2, 7 - level / 10);
     p.doorShare = level >= 10 ? std::min(25, 8 + (level - 10)) : 0;
     p.breadPairs = level >= 18 ? std::min(6, 1 + (level - 18) / 6) : 0;
     return p;

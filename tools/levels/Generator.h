@@ -12,10 +12,10 @@ namespace levels {
 struct LevelPlan {
     int level = 1;
     LayoutSpec layout;
-    int designs = 4;        // face designs used (the first n of the theme)
+    int designs = 4;         // face designs used (the first n of the theme)
     float drawShare = 0.1f;  // how often the planned line draws instead of taking
-    int spareDeck = 4;      // deck tiles beyond the planned draws
-    int doorShare = 0;      // percent of tiles that are doors
+    int spareDeck = 4;       // deck tiles beyond the planned draws
+    int doorShare = 0;       // percent of tiles that are doors
     int breadPairs = 0;
     bool firstMoveDraws = false;  // the first hand matches nothing: the player must draw
 };

@@ -62,7 +62,8 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
         case Shape::InvertedPyramid:
             // Smallest at the bottom: upper layers overhang and hide the lower ones.
             for (int l = 0; l < spec.layers; ++l) {
-                const int c = spec.cols - (spec.layers - 1 - l), r = spec.rows - (spec.layers - 1 - l);
+                const int c = spec.cols - (spec.layers - 1 - l),
+                          r = spec.rows - (spec.layers - 1 - l);
                 if (c <= 0 || r <= 0) continue;
                 Grid(out, c, r, l, 0, 0);
             }
@@ -77,7 +78,8 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
                         const float u = n > 1 ? (c - (n - 1) / 2.0f) : 0.0f;
                         // Wider spacing than a flat row: turned tiles reach further sideways.
                         t.x = u * 5.0f;
-                        t.z = (spec.rows - 1) * 3.0f / 2 - r * 3.0f - std::fabs(u) * 0.8f + l * 0.5f;
+                        t.z =
+                            (spec.rows - 1) * 3.0f / 2 - r * 3.0f - std::fabs(u) * 0.8f + l * 0.5f;
                         t.rotation = std::round(-u * 8.0f);
                         t.layer = l;
                         out.push_back(t);
@@ -86,33 +88,32 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
             }
             break;
         case Shape::Ring: {
-            // A rectangle of tiles around an empty middle; upper layers sit on the corners and
-            // straddle the joints.
+            // A rectangle of tiles around an empty middle: flat rows at the top and bottom,
+            // turned tiles down the sides. Each upper layer moves half a tile along the ring,
+            // so that it straddles the joints below.
+            const float halfW = spec.cols * kStepX / 2;
+            const int sides = std::max(1, spec.rows);
+            const float halfD = sides * kStepX / 2 + kStepZ / 2;
             for (int l = 0; l < spec.layers; ++l) {
-                const int c = spec.cols, r = spec.rows + 2;
-                const float width = c * kStepX, depth = r * kStepZ * 1.5f;
-                const float off = (l % 2) * kStepX / 2;
-                for (int i = 0; i < c - (l % 2); ++i) {
-                    for (float z : {depth / 2, -depth / 2}) {
+                const bool odd = l % 2 == 1;
+                const float shift = odd ? kStepX / 2 : 0;
+                for (int i = 0; i < spec.cols - (odd ? 1 : 0); ++i)
+                    for (float z : {halfD, -halfD}) {
                         LevelTileData t;
-                        t.x = -width / 2 + kStepX / 2 + i * kStepX + off;
-                        t.z = z + (l % 2 ? 0.5f : 0.0f);
+                        t.x = -halfW + kStepX / 2 + i * kStepX + shift;
+                        t.z = z;
                         t.layer = l;
                         out.push_back(t);
                     }
-                }
-                // The sides: tiles turned to run along z.
-                const int sides = std::max(1, static_cast<int>((depth - kStepZ) / kStepX));
-                for (int i = 0; i < sides - (l % 2); ++i) {
-                    for (float x : {-width / 2 + 1.0f, width / 2 - 1.0f}) {
+                for (int i = 0; i < sides - (odd ? 1 : 0); ++i)
+                    for (float x : {-halfW + kStepZ / 2, halfW - kStepZ / 2}) {
                         LevelTileData t;
-                        t.x = x + (l % 2 ? (x < 0 ? 1.0f : -1.0f) : 0.0f);
-                        t.z = depth / 2 - kStepZ / 2 - kStepX / 2 - 0.5f - i * kStepX - off;
+                        t.x = x;
+                        t.z = halfD - kStepZ / 2 - kStepX / 2 - i * kStepX - shift;
                         t.rotation = 90;
                         t.layer = l;
                         out.push_back(t);
                     }
-                }
             }
             break;
         }

@@ -50,7 +50,7 @@ struct Search {
 }  // namespace
 
 SolveResult Solver::Solve(const SimLevel& level, long nodeBudget) {
-    Search s{level, nodeBudget};
+    Search s{level, nodeBudget, 0, {}, {}, {}};
     s.covers.assign(level.size(), 0);
     for (int i = 0; i < level.size(); ++i)
         for (int j : level.coveredBy[i]) ++s.covers[j];
@@ -83,8 +83,9 @@ std::string ReplayLine(const SimLevel& level, const WinningLine& line) {
         if (!sim.Matches(t)) return at + "tile " + std::to_string(t) + " does not match the hand";
         sim.Take(t);
     }
-    if (!sim.Won()) return "the line ends with " + std::to_string(level.size() - sim.takenCount()) +
-                           " tiles left on the board";
+    if (!sim.Won())
+        return "the line ends with " + std::to_string(level.size() - sim.takenCount()) +
+               " tiles left on the board";
     return "";
 }
 
