@@ -2,6 +2,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/app/Log.h"
 #include "platform/time/Clock.h"
@@ -73,19 +74,31 @@ GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
     return tmpl(parent);
 }
 
-Scene::ConstructionScope::ConstructionScope(Scene& s) : m_Scene(s) {
+Scene::ConstructionScope::ConstructionScope(Scene& s)
+    : m_Scene(s), m_UncaughtAtOpen(std::uncaught_exceptions()) {
     ++m_Scene.m_ConstructionDepth;
 }
 
-Scene::ConstructionScope::~ConstructionScope() {
-    if (--m_Scene.m_ConstructionDepth == 0) m_Scene.FinishConstruction();
+Scene::ConstructionScope::~ConstructionScope() noexcept(false) {
+    if (--m_Scene.m_ConstructionDepth != 0) return;
+    if (std::uncaught_exceptions() > m_UncaughtAtOpen) {
+        // The builder failed: wake nothing (a second exception here would end the process).
+        m_Scene.m_PendingAwake.clear();
+        return;
+    }
+    m_Scene.FinishConstruction();
 }
 
 void Scene::FinishConstruction() {
     // Waking may build more objects; those join the queue and wake in this same pass.
-    for (size_t i = 0; i < m_PendingAwake.size(); ++i) {
-        Behaviour* b = m_PendingAwake[i].get();
-        if (b && b->gameObject()->activeInHierarchy()) ActivateBehaviour(b);
+    try {
+        for (size_t i = 0; i < m_PendingAwake.size(); ++i) {
+            Behaviour* b = m_PendingAwake[i].get();
+            if (b && b->gameObject()->activeInHierarchy()) ActivateBehaviour(b);
+        }
+    } catch (...) {
+        m_PendingAwake.clear();
+        throw;
     }
     m_PendingAwake.clear();
 }
