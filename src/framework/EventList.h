@@ -82,6 +82,49 @@ struct EventList {
         static constexpr std::string_view COUNT_ONE_SEC = "Service.COUNT_ONE_SEC";
         static constexpr std::string_view UPDATE_TIME_SERVER = "Service.UPDATE_TIME_SERVER";
     };
+
+    // Sound ids, matched against the ids of the sound controller's records.
+    struct Audio {
+        static constexpr std::string_view NONE = "Audio.NONE";
+        static constexpr std::string_view BACKGROUND = "Audio.BACKGROUND";
+        static constexpr std::string_view CLICK_BUTTON = "Audio.CLICK_BUTTON";
+        static constexpr std::string_view CLICK_BUTTON_PLAY = "Audio.CLICK_BUTTON_PLAY";
+        static constexpr std::string_view CLICK_BUTTON_OTHER = "Audio.CLICK_BUTTON_OTHER";
+        static constexpr std::string_view CLICK_WRONG_TILE = "Audio.CLICK_WRONG_TILE";
+        static constexpr std::string_view DOMINO_FLY_BOARD_HAND = "Audio.DOMINO_FLY_BOARD_HAND";
+        static constexpr std::string_view DOMINO_CONTACT_HAND = "Audio.DOMINO_CONTACT_HAND";
+        static constexpr std::string_view BREAD_CONTACT_HAND = "Audio.BREAD_CONTACT_HAND";
+        static constexpr std::string_view DOMINO_DECK_TO_HAND = "Audio.DOMINO_DECK_TO_HAND";
+        static constexpr std::string_view DOMINO_REVEAL = "Audio.DOMINO_REVEAL";
+        static constexpr std::string_view DOMINO_FLIP = "Audio.DOMINO_FLIP";
+        static constexpr std::string_view DOMINO_SHUFFLE = "Audio.DOMINO_SHUFFLE";
+        static constexpr std::string_view GOLD_TILE_TO_HAND = "Audio.GOLD_TILE_TO_HAND";
+        static constexpr std::string_view HELPER_ADD_3TILE = "Audio.HELPER_ADD_3TILE";
+        static constexpr std::string_view STREAK_PIANO_1 = "Audio.STREAK_PIANO_1";
+        static constexpr std::string_view STREAK_PIANO_2 = "Audio.STREAK_PIANO_2";
+        static constexpr std::string_view STREAK_PIANO_3 = "Audio.STREAK_PIANO_3";
+        static constexpr std::string_view STREAK_PIANO_4 = "Audio.STREAK_PIANO_4";
+        static constexpr std::string_view STREAK_PIANO_5 = "Audio.STREAK_PIANO_5";
+        static constexpr std::string_view STREAK_PIANO_6 = "Audio.STREAK_PIANO_6";
+        static constexpr std::string_view STREAK_PIANO_7 = "Audio.STREAK_PIANO_7";
+        static constexpr std::string_view STREAK_PIANO_8 = "Audio.STREAK_PIANO_8";
+        static constexpr std::string_view STREAK_PIANO_9 = "Audio.STREAK_PIANO_9";
+        static constexpr std::string_view STREAK_PIANO_10 = "Audio.STREAK_PIANO_10";
+        static constexpr std::string_view STREAK_PIANO_COMPLETE = "Audio.STREAK_PIANO_COMPLETE";
+        static constexpr std::string_view TRUMPET_WIN = "Audio.TRUMPET_WIN";
+        static constexpr std::string_view GOLD_CLAIM_EFFECT = "Audio.GOLD_CLAIM_EFFECT";
+        static constexpr std::string_view CLAIM_GOLD = "Audio.CLAIM_GOLD";
+        static constexpr std::string_view CLAIM_TICKET = "Audio.CLAIM_TICKET";
+        static constexpr std::string_view OPEN_CHEST_REWARD = "Audio.OPEN_CHEST_REWARD";
+        static constexpr std::string_view HOLD_PRINT_PICTURE = "Audio.HOLD_PRINT_PICTURE";
+        static constexpr std::string_view COMPLETE_PIECE_PICTURE = "Audio.COMPLETE_PIECE_PICTURE";
+        static constexpr std::string_view PICTURE_COMPLETE = "Audio.PICTURE_COMPLETE";
+        static constexpr std::string_view TUTORIAL_BREAD_DOOR = "Audio.TUTORIAL_BREAD_DOOR";
+        static constexpr std::string_view LUCKY_WHEEL_SPIN = "Audio.LUCKY_WHEEL_SPIN";
+        static constexpr std::string_view LUCKY_WHEEL_REWARD = "Audio.LUCKY_WHEEL_REWARD";
+        // The streak notes are "Audio.STREAK_PIANO_" followed by the step number.
+        static constexpr std::string_view STREAK_PIANO_ = "Audio.STREAK_PIANO_";
+    };
 };
 
 }  // namespace Kavro

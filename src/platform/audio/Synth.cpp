@@ -9,6 +9,25 @@ namespace engine {
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
+// About -100 dB: below what a 16-bit sample can hold.
+constexpr double kInaudible = 1e-5;
+
+// sin(2 pi x) for x in [0, 1) from a table: a moving pitch needs a sine per sample and partial,
+// and the table's error (below 1e-6) is far under what 16 bits can hold.
+float SineOfTurn(double x) {
+    constexpr int kSize = 4096;
+    static const std::vector<float> kTable = [] {
+        std::vector<float> t(kSize + 1);
+        for (int i = 0; i <= kSize; ++i)
+            t[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * M_PI * i / kSize));
+        return t;
+    }();
+    const double pos = x * kSize;
+    const int i = static_cast<int>(pos);
+    const float frac = static_cast<float>(pos - i);
+    return kTable[static_cast<size_t>(i)] +
+           frac * (kTable[static_cast<size_t>(i) + 1] - kTable[static_cast<size_t>(i)]);
+}
 
 // Level of an envelope `t` seconds after the note started, for a note held `duration` seconds.
 float EnvelopeAt(const SynthEnvelope& env, float decay, float t, float duration) {
@@ -98,10 +117,13 @@ void Synth::Voice(float start, float duration, float freq, float gain,
         if (moving) {
             double phase = 0.0;
             for (int i = 0; i < count; ++i) {
-                out[i] += static_cast<float>(level * std::sin(kTwoPi * phase)) * shape[i];
+                out[i] += static_cast<float>(level) * SineOfTurn(phase) * shape[i];
                 phase += static_cast<double>(pitch[static_cast<size_t>(i)] * p.ratio * dt);
                 phase -= std::floor(phase);
-                if (i >= attackEnd) level *= fall;
+                if (i >= attackEnd) {
+                    level *= fall;
+                    if (level < kInaudible) break;
+                }
             }
         } else {
             const double step = kTwoPi * static_cast<double>(freq * p.ratio * dt);
@@ -117,7 +139,10 @@ void Synth::Voice(float start, float duration, float freq, float gain,
                     re *= m;
                     im *= m;
                 }
-                if (i >= attackEnd) level *= fall;
+                if (i >= attackEnd) {
+                    level *= fall;
+                    if (level < kInaudible) break;  // a partial that has died away costs nothing
+                }
             }
         }
     }
