@@ -14,7 +14,8 @@ void BM_EmptyFrame1000Objects(benchmark::State& state) {
     engine::Scene scene;
     engine::GameObject* root = scene.CreateGameObject("root");
     for (int i = 0; i < 1000; ++i) {
-        engine::GameObject* go = engine::GameObject::Create("obj", i % 2 ? root->transform() : nullptr);
+        engine::GameObject* go =
+            engine::GameObject::Create("obj", i % 2 ? root->transform() : nullptr);
         go->AddComponent<Idle>();
     }
     for (auto _ : state) scene.Tick(1.0f / 60.0f);

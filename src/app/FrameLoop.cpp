@@ -56,7 +56,8 @@ int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options) {
 
 int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options) {
     std::string error;
-    auto window = engine::SdlWindow::Open(engine::Application::productName(), error, options.software);
+    auto window =
+        engine::SdlWindow::Open(engine::Application::productName(), error, options.software);
     if (!window) {
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;

@@ -1,14 +1,45 @@
-// Builds the game's scene.
+// Builds the game's scene: the configuration, the static-objects container, the dispatcher
+// and, in a fixed order, every area's controllers, groups and modules.
 #include "scene/GameScene.h"
 
+#include "framework/EventController.h"
+#include "framework/GameConfig.h"
+#include "framework/StaticObjectsContainer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scene/SceneContext.h"
 
 namespace scene {
 
 void BuildGameScene(engine::Scene& scene) {
-    // Until the game's controllers exist the scene holds one placeholder root.
-    scene.CreateGameObject("Placeholder");
+    SceneContext ctx{scene, Kavro::GameConfig::Load(), nullptr, nullptr};
+
+    engine::GameObject* staticObjects = scene.CreateGameObject("StaticObjects");
+    auto* container = staticObjects->AddComponent<Kavro::StaticObjectsContainer>();
+    ctx.staticControllers =
+        scene.CreateGameObject("StaticControllers", staticObjects->transform())->transform();
+    container->staticControllersParent = ctx.staticControllers;
+
+    engine::GameObject* dispatcher = scene.CreateGameObject("EventController");
+    dispatcher->AddComponent<Kavro::EventController>()->m_IsDontDestroy = true;
+    ctx.dispatcher = dispatcher->transform();
+
+    AddServicesControllers(ctx);
+    AddAdsControllers(ctx);
+    AddShopControllers(ctx);
+
+    AddDataControllers(ctx);
+    AddGameFlowControllers(ctx);
+    AddUiControllers(ctx);
+    AddTutorialControllers(ctx);
+    AddDevtoolsControllers(ctx);
+    AddFrameworkControllers(ctx);
+
+    AddBoardGroups(ctx);
+    AddUiGroups(ctx);
+    AddFrameworkGroups(ctx);
+
+    AddModules(ctx);
 }
 
 }  // namespace scene

@@ -28,8 +28,9 @@ public:
         });
     }
     int Count(engine::LogType type) const {
-        return static_cast<int>(std::count_if(messages.begin(), messages.end(),
-                                              [&](const engine::LogMessage& m) { return m.type == type; }));
+        return static_cast<int>(
+            std::count_if(messages.begin(), messages.end(),
+                          [&](const engine::LogMessage& m) { return m.type == type; }));
     }
 
     std::vector<engine::LogMessage> messages;

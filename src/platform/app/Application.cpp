@@ -35,9 +35,13 @@ void Application::set_persistentDataPath(std::string path) {
     s_DataPath = std::move(path);
 }
 
-std::string Application::streamingAssetsPath() { return DOMINO_ASSETS_DIR; }
+std::string Application::streamingAssetsPath() {
+    return DOMINO_ASSETS_DIR;
+}
 
-void Application::Quit() { s_QuitRequested = true; }
+void Application::Quit() {
+    s_QuitRequested = true;
+}
 
 bool Application::OpenURL(const std::string& url) {
     const bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 ||

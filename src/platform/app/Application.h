@@ -17,7 +17,8 @@ public:
     static RuntimePlatform platform() { return s_Platform; }
     static bool isEditor() { return false; }
     static bool isMobilePlatform() {
-        return s_Platform == RuntimePlatform::Android || s_Platform == RuntimePlatform::IPhonePlayer;
+        return s_Platform == RuntimePlatform::Android ||
+               s_Platform == RuntimePlatform::IPhonePlayer;
     }
     // The product's folder for saved data: `--data-dir`, else $XDG_DATA_HOME/<product>, else
     // ~/.local/share/<product>. Created on first use.

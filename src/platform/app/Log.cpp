@@ -49,11 +49,19 @@ const char* Prefix(LogType t) {
 
 }  // namespace
 
-void Log::Info(std::string_view m, std::source_location w) { Write(LogType::Log, m, w); }
-void Log::Warning(std::string_view m, std::source_location w) { Write(LogType::Warning, m, w); }
-void Log::Error(std::string_view m, std::source_location w) { Write(LogType::Error, m, w); }
+void Log::Info(std::string_view m, std::source_location w) {
+    Write(LogType::Log, m, w);
+}
+void Log::Warning(std::string_view m, std::source_location w) {
+    Write(LogType::Warning, m, w);
+}
+void Log::Error(std::string_view m, std::source_location w) {
+    Write(LogType::Error, m, w);
+}
 
-bool Log::IsPrinted(LogType type) { return Severity(type) <= Severity(s_Filter); }
+bool Log::IsPrinted(LogType type) {
+    return Severity(type) <= Severity(s_Filter);
+}
 
 void Log::Write(LogType type, std::string_view message, std::source_location where) {
     if (s_Printing && IsPrinted(type)) {
@@ -67,7 +75,8 @@ void Log::Write(LogType type, std::string_view message, std::source_location whe
         hooks = TheHooks().hooks;
     }
     std::string file = where.file_name();
-    if (const auto slash = file.rfind("/src/"); slash != std::string::npos) file = file.substr(slash + 1);
+    if (const auto slash = file.rfind("/src/"); slash != std::string::npos)
+        file = file.substr(slash + 1);
     LogMessage msg{std::string(message),
                    file + ":" + std::to_string(where.line()) + " (" + where.function_name() + ")",
                    type, Clock::Now().ToIsoString()};

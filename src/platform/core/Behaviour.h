@@ -1,11 +1,11 @@
 // A component with an enabled flag and the engine's per-object steps.
 //
 // Step order within a frame (driven by Scene, see Scene.h): Start (once, before an object's
-// first FixedUpdate or Update), FixedUpdate (zero or more fixed steps), Update, routines, LateUpdate,
-// rendering, end-of-frame routines and OnEndOfFrame, then deferred destruction.
-// Awake runs once, when the object is first active in the hierarchy; OnEnable/OnDisable
-// whenever the behaviour becomes active and enabled or stops being so; OnDestroy once, for a
-// behaviour that had woken.
+// first FixedUpdate or Update), FixedUpdate (zero or more fixed steps), Update, routines,
+// LateUpdate, rendering, end-of-frame routines and OnEndOfFrame, then deferred destruction. Awake
+// runs once, when the object is first active in the hierarchy; OnEnable/OnDisable whenever the
+// behaviour becomes active and enabled or stops being so; OnDestroy once, for a behaviour that had
+// woken.
 #pragma once
 
 #include <vector>

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return m_GameObject ? m_GameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return m_GameObject ? m_GameObject->transform() : nullptr;
+}
 
-const std::string& Component::tag() const { return m_GameObject->tag(); }
+const std::string& Component::tag() const {
+    return m_GameObject->tag();
+}
 
 }  // namespace engine

@@ -82,7 +82,8 @@ public:
         if (!includeInactive && !m_ActiveInHierarchy) return;
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_DestroyPending) out.push_back(t);
-        for (const auto& child : m_Transform->children()) child->CollectInChildren<T>(out, includeInactive);
+        for (const auto& child : m_Transform->children())
+            child->CollectInChildren<T>(out, includeInactive);
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }

@@ -9,6 +9,8 @@ int32_t g_NextInstanceId = 1;
 
 Object::Object() : m_InstanceId(g_NextInstanceId++), m_Alive(std::make_shared<bool>(true)) {}
 
-Object::~Object() { *m_Alive = false; }
+Object::~Object() {
+    *m_Alive = false;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/app/Log.h"
 #include "platform/time/Clock.h"
@@ -9,7 +10,9 @@
 
 namespace engine {
 
-Scene::Scene() : m_Previous(s_Active) { s_Active = this; }
+Scene::Scene() : m_Previous(s_Active) {
+    s_Active = this;
+}
 
 Scene::~Scene() {
     m_TearingDown = true;
@@ -71,17 +74,31 @@ GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
     return tmpl(parent);
 }
 
-Scene::ConstructionScope::ConstructionScope(Scene& s) : m_Scene(s) { ++m_Scene.m_ConstructionDepth; }
+Scene::ConstructionScope::ConstructionScope(Scene& s)
+    : m_Scene(s), m_UncaughtAtOpen(std::uncaught_exceptions()) {
+    ++m_Scene.m_ConstructionDepth;
+}
 
-Scene::ConstructionScope::~ConstructionScope() {
-    if (--m_Scene.m_ConstructionDepth == 0) m_Scene.FinishConstruction();
+Scene::ConstructionScope::~ConstructionScope() noexcept(false) {
+    if (--m_Scene.m_ConstructionDepth != 0) return;
+    if (std::uncaught_exceptions() > m_UncaughtAtOpen) {
+        // The builder failed: wake nothing (a second exception here would end the process).
+        m_Scene.m_PendingAwake.clear();
+        return;
+    }
+    m_Scene.FinishConstruction();
 }
 
 void Scene::FinishConstruction() {
     // Waking may build more objects; those join the queue and wake in this same pass.
-    for (size_t i = 0; i < m_PendingAwake.size(); ++i) {
-        Behaviour* b = m_PendingAwake[i].get();
-        if (b && b->gameObject()->activeInHierarchy()) ActivateBehaviour(b);
+    try {
+        for (size_t i = 0; i < m_PendingAwake.size(); ++i) {
+            Behaviour* b = m_PendingAwake[i].get();
+            if (b && b->gameObject()->activeInHierarchy()) ActivateBehaviour(b);
+        }
+    } catch (...) {
+        m_PendingAwake.clear();
+        throw;
     }
     m_PendingAwake.clear();
 }
@@ -246,19 +263,23 @@ void Scene::Unregister(Behaviour* b) {
 void Scene::CompactBehaviours() {
     if (!m_HasHoles || m_IterationDepth > 0) return;
     std::erase(m_Behaviours, nullptr);
-    for (size_t i = 0; i < m_Behaviours.size(); ++i) m_Behaviours[i]->m_SceneIndex = static_cast<int>(i);
+    for (size_t i = 0; i < m_Behaviours.size(); ++i)
+        m_Behaviours[i]->m_SceneIndex = static_cast<int>(i);
     m_HasHoles = false;
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
-    auto it = std::find_if(m_Roots.begin(), m_Roots.end(), [go](const auto& r) { return r.get() == go; });
+    auto it =
+        std::find_if(m_Roots.begin(), m_Roots.end(), [go](const auto& r) { return r.get() == go; });
     if (it == m_Roots.end()) return nullptr;
     auto owned = std::move(*it);
     m_Roots.erase(it);
     return owned;
 }
 
-void Scene::AddRoot(std::unique_ptr<GameObject> go) { m_Roots.push_back(std::move(go)); }
+void Scene::AddRoot(std::unique_ptr<GameObject> go) {
+    m_Roots.push_back(std::move(go));
+}
 
 namespace {
 

@@ -42,7 +42,8 @@ public:
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& root : m_Roots)
-            if (T* t = root->GetComponentInChildren<T>(includeInactive); t && !root->destroyPending())
+            if (T* t = root->GetComponentInChildren<T>(includeInactive);
+                t && !root->destroyPending())
                 return t;
         return nullptr;
     }
@@ -68,12 +69,15 @@ public:
     class ConstructionScope {
     public:
         explicit ConstructionScope(Scene& s);
-        ~ConstructionScope();
+        // Wakes the new behaviours; a wake step that finds the scene broken may throw, and
+        // the exception reaches whoever built the scene.
+        ~ConstructionScope() noexcept(false);
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
 
     private:
         Scene& m_Scene;
+        int m_UncaughtAtOpen;
     };
 
     void Destroy(Object* obj);

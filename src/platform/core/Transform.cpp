@@ -16,7 +16,8 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    return m_Parent ? m_Parent->localToWorldMatrix().MultiplyPoint3x4(m_LocalPosition) : m_LocalPosition;
+    return m_Parent ? m_Parent->localToWorldMatrix().MultiplyPoint3x4(m_LocalPosition)
+                    : m_LocalPosition;
 }
 
 void Transform::set_position(Vector3 p) {
@@ -24,11 +25,13 @@ void Transform::set_position(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_Parent ? Quaternion::Normalize(m_Parent->rotation() * m_LocalRotation) : m_LocalRotation;
+    return m_Parent ? Quaternion::Normalize(m_Parent->rotation() * m_LocalRotation)
+                    : m_LocalRotation;
 }
 
 void Transform::set_rotation(Quaternion q) {
-    m_LocalRotation = Quaternion::Normalize(m_Parent ? Quaternion::Inverse(m_Parent->rotation()) * q : q);
+    m_LocalRotation =
+        Quaternion::Normalize(m_Parent ? Quaternion::Inverse(m_Parent->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -80,7 +83,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (const auto& c : cur->m_Children)
             if (c->name() == part && !c->destroyPending()) {

@@ -42,11 +42,15 @@ public:
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
-    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const {
+        return worldToLocalMatrix().MultiplyPoint3x4(p);
+    }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
 
     void Translate(Vector3 delta) { set_position(position() + delta); }
-    void Rotate(Vector3 eulerDeg) { m_LocalRotation = Quaternion::Normalize(m_LocalRotation * Quaternion::Euler(eulerDeg)); }
+    void Rotate(Vector3 eulerDeg) {
+        m_LocalRotation = Quaternion::Normalize(m_LocalRotation * Quaternion::Euler(eulerDeg));
+    }
     void SetPositionAndRotation(Vector3 p, Quaternion q) {
         set_position(p);
         set_rotation(q);

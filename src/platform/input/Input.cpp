@@ -31,7 +31,9 @@ void Input::Reset() {
     NewFrame();
 }
 
-void Input::FeedPointerMove(Vector2 p) { s_MousePosition = p; }
+void Input::FeedPointerMove(Vector2 p) {
+    s_MousePosition = p;
+}
 
 void Input::FeedPointerButton(int button, bool down, Vector2 p) {
     s_MousePosition = p;
@@ -74,20 +76,36 @@ void Input::FeedKey(KeyCode key, bool down) {
     s_KeyHeld[k] = down;
 }
 
-void Input::FeedText(const std::string& utf8) { s_Text += utf8; }
-void Input::FeedScroll(Vector2 d) { s_Scroll += d; }
+void Input::FeedText(const std::string& utf8) {
+    s_Text += utf8;
+}
+void Input::FeedScroll(Vector2 d) {
+    s_Scroll += d;
+}
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && s_Held[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && s_Down[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && s_Up[static_cast<size_t>(b)]; }
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b < kButtons && s_Held[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b >= 0 && b < kButtons && s_Down[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b >= 0 && b < kButtons && s_Up[static_cast<size_t>(b)];
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return {};
     return s_Touches[static_cast<size_t>(index)];
 }
 
-bool Input::GetKey(KeyCode k) { return static_cast<size_t>(k) < kKeys && s_KeyHeld[static_cast<size_t>(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return static_cast<size_t>(k) < kKeys && s_KeyDown[static_cast<size_t>(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return static_cast<size_t>(k) < kKeys && s_KeyUp[static_cast<size_t>(k)]; }
+bool Input::GetKey(KeyCode k) {
+    return static_cast<size_t>(k) < kKeys && s_KeyHeld[static_cast<size_t>(k)];
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return static_cast<size_t>(k) < kKeys && s_KeyDown[static_cast<size_t>(k)];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return static_cast<size_t>(k) < kKeys && s_KeyUp[static_cast<size_t>(k)];
+}
 
 }  // namespace engine

@@ -11,12 +11,15 @@ struct Named {
     const char* name;
 };
 constexpr Named kNames[] = {
-    {KeyCode::Escape, "Escape"},     {KeyCode::Return, "Return"},   {KeyCode::Space, "Space"},
-    {KeyCode::Backspace, "Backspace"}, {KeyCode::Delete, "Delete"}, {KeyCode::Tab, "Tab"},
-    {KeyCode::LeftArrow, "Left"},    {KeyCode::RightArrow, "Right"}, {KeyCode::UpArrow, "Up"},
-    {KeyCode::DownArrow, "Down"},    {KeyCode::Home, "Home"},       {KeyCode::End, "End"},
-    {KeyCode::F1, "F1"},             {KeyCode::F2, "F2"},           {KeyCode::F3, "F3"},
-    {KeyCode::F12, "F12"},           {KeyCode::LeftShift, "Shift"}, {KeyCode::LeftControl, "Control"},
+    {KeyCode::Escape, "Escape"},   {KeyCode::Return, "Return"},
+    {KeyCode::Space, "Space"},     {KeyCode::Backspace, "Backspace"},
+    {KeyCode::Delete, "Delete"},   {KeyCode::Tab, "Tab"},
+    {KeyCode::LeftArrow, "Left"},  {KeyCode::RightArrow, "Right"},
+    {KeyCode::UpArrow, "Up"},      {KeyCode::DownArrow, "Down"},
+    {KeyCode::Home, "Home"},       {KeyCode::End, "End"},
+    {KeyCode::F1, "F1"},           {KeyCode::F2, "F2"},
+    {KeyCode::F3, "F3"},           {KeyCode::F12, "F12"},
+    {KeyCode::LeftShift, "Shift"}, {KeyCode::LeftControl, "Control"},
 };
 }  // namespace
 
@@ -27,8 +30,10 @@ KeyCode KeyCodeFromName(const char* name) {
         if (std::strcmp(n.name, name) == 0) return n.key;
     if (std::strlen(name) == 1) {
         const char c = name[0];
-        if (c >= 'A' && c <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
-        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
+        if (c >= 'A' && c <= 'Z')
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+        if (c >= 'a' && c <= 'z')
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
         if (c >= '0' && c <= '9')
             return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
     }

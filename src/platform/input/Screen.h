@@ -17,9 +17,20 @@ public:
         s_Height = h;
     }
     // The part of the screen not covered by notches and rounded corners.
-    static Rect safeArea() { return s_SafeArea.width > 0 ? s_SafeArea : Rect{0, 0, float(s_Width), float(s_Height)}; }
+    static Rect safeArea() {
+        return s_SafeArea.width > 0 ? s_SafeArea : Rect{0, 0, float(s_Width), float(s_Height)};
+    }
     static void SetSafeArea(Rect r) { s_SafeArea = r; }
     static float dpi() { return s_Dpi; }
+    // Where the reference screen sits in an output of w x h pixels: as large as fits,
+    // centred, with bars on the two other sides (x, y from the output's top left).
+    static Rect Letterbox(float w, float h) {
+        if (w <= 0 || h <= 0) return {};
+        const float sx = w / kReferenceWidth, sy = h / kReferenceHeight;
+        const float scale = sx < sy ? sx : sy;
+        const float vw = kReferenceWidth * scale, vh = kReferenceHeight * scale;
+        return {(w - vw) / 2.0f, (h - vh) / 2.0f, vw, vh};
+    }
     static void set_dpi(float d) { s_Dpi = d; }
 
 private:

@@ -43,7 +43,8 @@ Civil CivilFromDays(int64_t daysSince0001) {
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                              int millisecond, DateTimeKind kind) {
-    const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    const int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     const int64_t secs = days * 86400 + hour * 3600LL + minute * 60LL + second;
     return DateTime(secs * TicksPerSecond + millisecond * 10'000LL, kind);
 }
@@ -52,10 +53,18 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds, DateTimeKind kind) {
     return DateTime(UnixEpochTicks + seconds * TicksPerSecond, kind);
 }
 
-int DateTime::Year() const { return CivilFromDays(m_Ticks / TicksPerDay).y; }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(m_Ticks / TicksPerDay).m); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(m_Ticks / TicksPerDay).d); }
-int DateTime::DayOfWeek() const { return static_cast<int>((m_Ticks / TicksPerDay + 1) % 7); }
+int DateTime::Year() const {
+    return CivilFromDays(m_Ticks / TicksPerDay).y;
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(m_Ticks / TicksPerDay).m);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilFromDays(m_Ticks / TicksPerDay).d);
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((m_Ticks / TicksPerDay + 1) % 7);
+}
 int DateTime::DayOfYear() const {
     const Civil c = CivilFromDays(m_Ticks / TicksPerDay);
     return static_cast<int>(m_Ticks / TicksPerDay - DaysFromCivil(c.y, 1, 1)) + 1;
@@ -86,9 +95,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view t) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const std::string text(t);
     int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &consumed) != 6)
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s,
+                    &consumed) != 6)
         return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || y < 1) return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || y < 1)
+        return std::nullopt;
     size_t pos = static_cast<size_t>(consumed);
     int64_t frac = 0;
     if (pos < text.size() && text[pos] == '.') {
@@ -105,13 +116,15 @@ std::optional<DateTime> DateTime::Parse(std::string_view t) {
     }
     DateTime base = FromCivil(y, mo, d, h, mi, s).AddTicks(frac);
     if (pos == text.size()) return base;
-    if (text[pos] == 'Z' && pos + 1 == text.size()) return DateTime(base.Ticks(), DateTimeKind::Utc);
+    if (text[pos] == 'Z' && pos + 1 == text.size())
+        return DateTime(base.Ticks(), DateTimeKind::Utc);
     if ((text[pos] == '+' || text[pos] == '-') && text.size() - pos == 6 && text[pos + 3] == ':') {
         const int oh = std::atoi(text.substr(pos + 1, 2).c_str());
         const int om = std::atoi(text.substr(pos + 4, 2).c_str());
         const int off = (oh * 60 + om) * (text[pos] == '-' ? -1 : 1);
         const int64_t utc = base.Ticks() - off * 60LL * TicksPerSecond;
-        return DateTime(utc + Clock::LocalOffsetMinutes() * 60LL * TicksPerSecond, DateTimeKind::Local);
+        return DateTime(utc + Clock::LocalOffsetMinutes() * 60LL * TicksPerSecond,
+                        DateTimeKind::Local);
     }
     return std::nullopt;
 }

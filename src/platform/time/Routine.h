@@ -60,8 +60,8 @@ public:
 
         WaitAwaiter await_transform(Wait w) { return WaitAwaiter{std::move(w)}; }
         template <typename T>
-            requires(std::is_convertible_v<T, Wait> && !std::is_same_v<std::decay_t<T>, Routine>)
-        WaitAwaiter await_transform(T&& w) {
+        requires(std::is_convertible_v<T, Wait> &&
+                 !std::is_same_v<std::decay_t<T>, Routine>) WaitAwaiter await_transform(T&& w) {
             return WaitAwaiter{static_cast<Wait>(std::forward<T>(w))};
         }
         ChildAwaiter await_transform(Routine&& r);

@@ -22,7 +22,9 @@ int Time::FixedStepsDue() {
     return due >= 1.0 ? static_cast<int>(due) : 0;
 }
 
-void Time::FixedStep() { s_FixedTime += s_FixedDeltaTime; }
+void Time::FixedStep() {
+    s_FixedTime += s_FixedDeltaTime;
+}
 
 void Time::Reset() {
     s_DeltaTime = s_UnscaledDeltaTime = 0.0f;

@@ -65,7 +65,8 @@ TEST_F(LifecycleTest, FrameStepsRunInDocumentedOrder) {
     a->logFixed = true;
     engine::Time::set_fixedDeltaTime(1.0f / 60.0f);
     Frames(1);
-    EXPECT_EQ(g_Log, (Steps{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.EndOfFrame"}));
+    EXPECT_EQ(g_Log,
+              (Steps{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.EndOfFrame"}));
     g_Log.clear();
     scene.ApplicationPause(true);
     scene.ApplicationPause(false);
@@ -138,7 +139,8 @@ TEST_F(LifecycleTest, DisabledBehaviourWakesButDoesNotStartUntilEnabled) {
     EXPECT_EQ(g_Log, (Steps{"r.Awake"}));
     r->set_enabled(true);
     Frames(1);
-    EXPECT_EQ(g_Log, (Steps{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.EndOfFrame"}));
+    EXPECT_EQ(g_Log, (Steps{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
+                            "r.EndOfFrame"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildrenAfterDisablingAll) {

@@ -13,7 +13,8 @@ struct Other : engine::Behaviour {};
 class SceneSearchTest : public testing_support::SceneTest {
 protected:
     Marker* Make(int id, engine::Transform* parent = nullptr) {
-        auto* m = engine::GameObject::Create("m" + std::to_string(id), parent)->AddComponent<Marker>();
+        auto* m =
+            engine::GameObject::Create("m" + std::to_string(id), parent)->AddComponent<Marker>();
         m->id = id;
         return m;
     }

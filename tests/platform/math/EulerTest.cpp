@@ -1,8 +1,8 @@
 // Euler angles: the engine's Z-X-Y convention and exact read-back of the tile orientations.
 #include <gtest/gtest.h>
 
-#include "platform/math/Quaternion.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -11,8 +11,8 @@ using engine::Quaternion;
 using engine::Vector3;
 
 TEST(EulerTest, WholeAnglesReadBackExactly) {
-    const Vector3 cases[] = {{0, 0, 0},   {0, 90, 0},  {0, 270, 0}, {0, 180, 0}, {90, 0, 0},
-                             {0, 0, 90},  {30, 45, 60}, {10, 350, 0}, {270, 0, 0}, {45, 0, 315}};
+    const Vector3 cases[] = {{0, 0, 0},  {0, 90, 0},   {0, 270, 0},  {0, 180, 0}, {90, 0, 0},
+                             {0, 0, 90}, {30, 45, 60}, {10, 350, 0}, {270, 0, 0}, {45, 0, 315}};
     for (const Vector3 e : cases) {
         const Vector3 back = Quaternion::Euler(e).eulerAngles();
         EXPECT_EQ(back.x, e.x) << e.x << "," << e.y << "," << e.z;

@@ -24,7 +24,8 @@ TEST(DateTimeTest, TicksMatchDotNet) {
 
 TEST(DateTimeTest, IsoRoundTripsKindsAndFractions) {
     engine::Clock::SetLocalOffsetMinutes(60);
-    const DateTime local(DateTime::FromCivil(2026, 1, 5, 23, 59, 30).Ticks() + 1234567, DateTimeKind::Local);
+    const DateTime local(DateTime::FromCivil(2026, 1, 5, 23, 59, 30).Ticks() + 1234567,
+                         DateTimeKind::Local);
     EXPECT_EQ(local.ToIsoString(), "2026-01-05T23:59:30.1234567+01:00");
     const auto back = DateTime::Parse(local.ToIsoString());
     ASSERT_TRUE(back);
@@ -33,7 +34,8 @@ TEST(DateTimeTest, IsoRoundTripsKindsAndFractions) {
 
     const DateTime utc(local.Ticks(), DateTimeKind::Utc);
     EXPECT_EQ(utc.ToIsoString(), "2026-01-05T23:59:30.1234567Z");
-    EXPECT_EQ(DateTime::Parse("2026-01-05T23:59:30")->Ticks(), DateTime::FromCivil(2026, 1, 5, 23, 59, 30).Ticks());
+    EXPECT_EQ(DateTime::Parse("2026-01-05T23:59:30")->Ticks(),
+              DateTime::FromCivil(2026, 1, 5, 23, 59, 30).Ticks());
     // Another zone's offset is converted into the local one.
     EXPECT_EQ(DateTime::Parse("2026-01-05T22:59:30+00:00")->Hour(), 23);
     for (const char* bad : {"", "yesterday", "2026-13-01T00:00:00", "2026-01-05T23:59:30+1"})

@@ -76,11 +76,12 @@ TEST_P(RoutineSecondsTest, ResumesOnFirstFrameWithEnoughTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoutineSecondsTest,
-                         ::testing::Values(SecondsCase{1.0, 1.0f, 60},   // no extra frame from drift
+                         ::testing::Values(SecondsCase{1.0, 1.0f, 60},  // no extra frame from drift
                                            SecondsCase{0.5, 1.0f, 30},
                                            SecondsCase{0.0, 1.0f, 1},    // at least the next frame
                                            SecondsCase{1.0, 0.5f, 120},  // scaled time is slower
-                                           SecondsCase{2.0, 2.0f, 60}));
+                                           SecondsCase{2.0, 2.0f, 60}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(RoutineTest, RealtimeWaitIgnoresTimeScale) {
     engine::Time::set_timeScale(0.0f);

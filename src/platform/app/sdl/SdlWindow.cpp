@@ -14,38 +14,59 @@ namespace engine {
 namespace {
 
 KeyCode MapKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     switch (k) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_F1: return KeyCode::F1;
-        case SDLK_F2: return KeyCode::F2;
-        case SDLK_F3: return KeyCode::F3;
-        case SDLK_F12: return KeyCode::F12;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_F1:
+            return KeyCode::F1;
+        case SDLK_F2:
+            return KeyCode::F2;
+        case SDLK_F3:
+            return KeyCode::F3;
+        case SDLK_F12:
+            return KeyCode::F12;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::LeftShift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return KeyCode::LeftControl;
-        default: return KeyCode::None;
+        case SDLK_RCTRL:
+            return KeyCode::LeftControl;
+        default:
+            return KeyCode::None;
     }
 }
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& error, bool software) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& error,
+                                           bool software) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -68,7 +89,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const Uint32 flags =
+        software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     w->m_Renderer = SDL_CreateRenderer(w->m_Window, -1, flags);
     if (!w->m_Renderer) w->m_Renderer = SDL_CreateRenderer(w->m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->m_Renderer) {
@@ -88,9 +110,7 @@ SdlWindow::~SdlWindow() {
 Rect SdlWindow::Viewport() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_Renderer, &w, &h);
-    const float scale = std::min(w / float(Screen::kReferenceWidth), h / float(Screen::kReferenceHeight));
-    const float vw = Screen::kReferenceWidth * scale, vh = Screen::kReferenceHeight * scale;
-    return {(w - vw) / 2.0f, (h - vh) / 2.0f, vw, vh};
+    return Screen::Letterbox(float(w), float(h));
 }
 
 Vector2 SdlWindow::ToReference(Vector2 pixel, Rect vp) {
@@ -116,9 +136,11 @@ WindowEvents SdlWindow::PollEvents() {
                 out.quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     out.focusLost = true;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
                     out.focusGained = true;
                 break;
             case SDL_MOUSEMOTION:
@@ -126,8 +148,11 @@ WindowEvents SdlWindow::PollEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
-                Input::FeedPointerButton(button, e.type == SDL_MOUSEBUTTONDOWN, mousePoint(e.button.x, e.button.y));
+                const int button = e.button.button == SDL_BUTTON_LEFT
+                                       ? 0
+                                       : (e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+                Input::FeedPointerButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                         mousePoint(e.button.x, e.button.y));
                 break;
             }
             case SDL_MOUSEWHEEL:
@@ -145,8 +170,10 @@ WindowEvents SdlWindow::PollEvents() {
                 Input::FeedTouch(id, phase, p);
                 // A first finger also drives the pointer, so mouse-style code sees taps.
                 if (Input::touchCount() <= 1) {
-                    if (phase == TouchPhase::Moved) Input::FeedPointerMove(p);
-                    else Input::FeedPointerButton(0, phase == TouchPhase::Began, p);
+                    if (phase == TouchPhase::Moved)
+                        Input::FeedPointerMove(p);
+                    else
+                        Input::FeedPointerButton(0, phase == TouchPhase::Began, p);
                 }
                 break;
             }
@@ -169,18 +196,23 @@ void SdlWindow::Clear(Color c) {
     SDL_RenderClear(m_Renderer);
     const Rect vp = Viewport();
     SDL_FRect r{vp.x, vp.y, vp.width, vp.height};
-    SDL_SetRenderDrawColor(m_Renderer, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255));
+    SDL_SetRenderDrawColor(m_Renderer, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255),
+                           Uint8(c.a * 255));
     SDL_RenderFillRectF(m_Renderer, &r);
 }
 
 void SdlWindow::FillRect(Rect rr, Color c) {
     const Rect vp = Viewport();
     const float s = vp.width / Screen::kReferenceWidth;
-    SDL_FRect r{vp.x + rr.x * s, vp.y + (Screen::kReferenceHeight - rr.y - rr.height) * s, rr.width * s, rr.height * s};
-    SDL_SetRenderDrawColor(m_Renderer, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255));
+    SDL_FRect r{vp.x + rr.x * s, vp.y + (Screen::kReferenceHeight - rr.y - rr.height) * s,
+                rr.width * s, rr.height * s};
+    SDL_SetRenderDrawColor(m_Renderer, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255),
+                           Uint8(c.a * 255));
     SDL_RenderFillRectF(m_Renderer, &r);
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(m_Renderer); }
+void SdlWindow::Present() {
+    SDL_RenderPresent(m_Renderer);
+}
 
 }  // namespace engine

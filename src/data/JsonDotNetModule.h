@@ -1,0 +1,18 @@
+// The game's JSON service over nlohmann/json: compact text, and a reader that reports text it
+// cannot use with one warning instead of failing.
+#pragma once
+
+#include "data/IJsonService.h"
+
+namespace Kavro {
+
+class JsonDotNetModule : public IJsonService {
+public:
+    std::unique_ptr<Json> ToJObject(std::string_view json) override;
+
+protected:
+    std::string WriteText(Writer write, const void* obj) override;
+    bool ReadText(std::string_view json, Reader read, void* obj) override;
+};
+
+}  // namespace Kavro

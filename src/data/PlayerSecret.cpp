@@ -1,0 +1,115 @@
+// The player record's own rules: payouts, save moments, the wheel's daily reset, the album.
+#include "data/PlayerSecret.h"
+
+#include <cstdio>
+
+#include "platform/app/Random.h"
+#include "platform/time/Clock.h"
+
+namespace Kavro {
+
+void PlayerSecret::CollectCurrency(CurrencyType currencyType, int32_t number, bool /*updateUI*/) {
+    switch (currencyType) {
+        case CurrencyType::Gold:
+            gold += number;
+            break;
+        case CurrencyType::TimeNoAds:
+            // A grant replaces the end of a running period; it does not extend it.
+            isTimeNoAds = true;
+            timeNoAdsStarted = false;
+            noAdsEndTime = engine::Clock::Now().AddMinutes(number).Ticks();
+            break;
+        case CurrencyType::BonusTile:
+            addTileHelperCount += number;
+            break;
+        case CurrencyType::GoldenTile:
+            goldTileHelperCount += number;
+            break;
+        case CurrencyType::Undo:
+            undoHelperCount += number;
+            break;
+    }
+}
+
+void PlayerSecret::SaveLastPlayTime() {
+    const int64_t a = std::max(lastTickPlayTime, startTickPlayTime);
+    lastTickPlayTime = a;
+    startTickPlayTime = std::max(a, GetCurrentPlayTime());
+}
+
+int64_t PlayerSecret::GetCurrentPlayTime() const {
+    return engine::Clock::Now().Ticks();
+}
+
+engine::DateTime PlayerSecret::GetLastPlayDateTime() const {
+    if (lastTickPlayTime == 0) return engine::Clock::Now();
+    return engine::DateTime(lastTickPlayTime, engine::DateTimeKind::Local);
+}
+
+void PlayerSecret::SetDataLuckyWheel(bool activeIAP) {
+    const engine::DateTime now = engine::Clock::Now();
+    if (lastTimeOpenWheel.Day() == now.Day()) return;
+    lastTimeOpenWheel = now;
+    timesSpinLuckyWheel = 0;
+    haveFreeSpinLuckyWheel = true;
+    if (activeIAP) requiredShowNoAdsPack = true;
+}
+
+double PlayerSecret::GetEndTimeDay(std::string& outputString) const {
+    const engine::DateTime now = engine::Clock::Now();
+    const int64_t spanTicks = now.Date().AddDays(1).Ticks() - now.Ticks();
+    const int64_t minutesTotal = spanTicks / (60 * engine::DateTime::TicksPerSecond);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lldh %02lldm", static_cast<long long>(minutesTotal / 60),
+                  static_cast<long long>(minutesTotal % 60));
+    outputString = buf;
+    return static_cast<double>(spanTicks) / engine::DateTime::TicksPerSecond;
+}
+
+const std::string& PlayerSecret::GetUserName() {
+    if (playerProfileName.empty())
+        playerProfileName = "Player" + std::to_string(engine::Random::Range(1000, 2000));
+    return playerProfileName;
+}
+
+TileItemData* PlayerSecret::GetTileDataFromID(const std::string& id) {
+    const auto it = collectionTileData.find(id);
+    return it == collectionTileData.end() ? nullptr : &it->second;
+}
+
+void PlayerSecret::InitDataAlBum() {
+    if (playerAlbumData) return;
+    AlbumTable table;
+    for (int32_t album = 0; album < kAlbumCount; ++album) {
+        AlbumPieces& pieces = table[album];
+        for (int32_t piece = 0; piece < kPiecesPerAlbum; ++piece) pieces[piece] = 0;
+    }
+    playerAlbumData = std::move(table);
+}
+
+PlayerSecret::AlbumPieces PlayerSecret::GetDataOfAlbum(int32_t id) const {
+    if (!playerAlbumData) return {};
+    const auto it = playerAlbumData->find(id);
+    return it == playerAlbumData->end() ? AlbumPieces{} : it->second;
+}
+
+float PlayerSecret::GetTotalPieceUseAlbum(int32_t id) const {
+    const AlbumPieces pieces = GetDataOfAlbum(id);
+    float total = 0;
+    for (int32_t piece = 0; piece < kPiecesPerAlbum; ++piece) {
+        const auto it = pieces.find(piece);
+        if (it != pieces.end()) total += static_cast<float>(it->second);
+    }
+    return total;
+}
+
+void PlayerSecret::AddUserVersion(const std::string& version, const std::string& abVersion,
+                                  bool isForceSet) {
+    if (isForceSet) {
+        dictUserVersion[version] = abVersion;
+    } else {
+        dictUserVersion.emplace(version, abVersion);
+    }
+}
+
+}  // namespace Kavro

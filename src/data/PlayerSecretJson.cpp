@@ -1,0 +1,172 @@
+// The player record's saved document: its members in field order and the reader that takes
+// them back in any order, skipping what it does not know.
+#include "data/JsonFields.h"
+#include "data/PlayerSecret.h"
+
+namespace Kavro {
+
+namespace {
+
+using Json = JsonFields::Json;
+
+template <typename E, typename NameOf>
+Json EnumMap(const std::map<E, bool>& m, NameOf nameOf) {
+    Json out = Json::object();
+    for (const auto& [k, v] : m) {
+        const std::string_view name = nameOf(k);
+        out[name.empty() ? std::to_string(static_cast<int32_t>(k)) : std::string(name)] = v;
+    }
+    return out;
+}
+
+Json TileItems(const std::map<std::string, TileItemData>& m) {
+    Json out = Json::object();
+    for (const auto& [k, v] : m)
+        out[k] = Json{{"ID", v.ID}, {"isBought", v.isBought}, {"isEquipped", v.isEquipped}};
+    return out;
+}
+
+Json Album(const std::optional<PlayerSecret::AlbumTable>& table) {
+    if (!table) return nullptr;
+    Json out = Json::object();
+    for (const auto& [album, pieces] : *table) {
+        Json p = Json::object();
+        for (const auto& [piece, count] : pieces) p[std::to_string(piece)] = count;
+        out[std::to_string(album)] = std::move(p);
+    }
+    return out;
+}
+
+bool TakeTileItem(const Json& v, TileItemData& out) {
+    if (!v.is_object()) return false;
+    JsonFields::Read(v, "ID", out.ID);
+    JsonFields::Read(v, "isBought", out.isBought);
+    JsonFields::Read(v, "isEquipped", out.isEquipped);
+    return true;
+}
+
+bool TakePieces(const Json& v, PlayerSecret::AlbumPieces& out) {
+    if (!v.is_object()) return false;
+    for (const auto& [key, count] : v.items()) {
+        const auto k = JsonFields::IntKey(key);
+        int32_t n = 0;
+        if (k && JsonFields::Take(count, n)) out[*k] = n;
+    }
+    return true;
+}
+
+auto SameKey = [](const std::string& k) { return std::optional<std::string>(k); };
+auto TakeBool = [](const Json& v, bool& out) { return JsonFields::Take(v, out); };
+auto TakeString = [](const Json& v, std::string& out) { return JsonFields::Take(v, out); };
+
+}  // namespace
+
+void WriteJson(Json& j, const PlayerSecret& p) {
+    j = Json::object();
+    j["lastTickPlayTime"] = p.lastTickPlayTime;
+    j["startTickPlayTime"] = p.startTickPlayTime;
+    j["noAdsEndTime"] = p.noAdsEndTime;
+    j["lastVersion"] = JsonFields::NullableString(p.lastVersion);
+    j["session"] = p.session;
+    j["starterPackBought"] = p.starterPackBought;
+    j["noAdsBundleBought"] = p.noAdsBundleBought;
+    j["isTimeNoAds"] = p.isTimeNoAds;
+    j["timeNoAdsStarted"] = p.timeNoAdsStarted;
+    j["isNoAds"] = p.isNoAds;
+    j["discountBundleBought"] = p.discountBundleBought;
+    j["gold"] = p.gold;
+    j["level"] = p.level;
+    j["levelTracking"] = p.levelTracking;
+    j["levelFirstTime"] = p.levelFirstTime;
+    j["countPlayLevel"] = p.countPlayLevel;
+    j["requiredShowNoAdsPack"] = p.requiredShowNoAdsPack;
+    j["sessionStartLevel"] = p.sessionStartLevel;
+    j["dictUserVersion"] = Json::object();
+    for (const auto& [k, v] : p.dictUserVersion) j["dictUserVersion"][k] = v;
+    j["isVibrateOn"] = p.isVibrateOn;
+    j["isMusicOn"] = p.isMusicOn;
+    j["isSoundOn"] = p.isSoundOn;
+    j["goldTileHelperCount"] = p.goldTileHelperCount;
+    j["addTileHelperCount"] = p.addTileHelperCount;
+    j["undoHelperCount"] = p.undoHelperCount;
+    j["currentStreakCount"] = p.currentStreakCount;
+    j["collectionTileData"] = TileItems(p.collectionTileData);
+    j["collectionRewardsCollected"] = EnumMap(p.collectionRewardsCollected, CollectionTypeName);
+    j["iapTileAssetsBought"] = EnumMap(p.iapTileAssetsBought, IAPTileAssetName);
+    j["currentEquippedTileID"] = JsonFields::NullableString(p.currentEquippedTileID);
+    j["lastTimeOpenWheel"] = JsonFields::DateText(p.lastTimeOpenWheel);
+    j["timesSpinLuckyWheel"] = p.timesSpinLuckyWheel;
+    j["haveFreeSpinLuckyWheel"] = p.haveFreeSpinLuckyWheel;
+    j["playerProfileName"] = p.playerProfileName;
+    j["playerProfileIconId"] = p.playerProfileIconId;
+    j["currentAlbum"] = p.currentAlbum;
+    j["tileDrawAlbum"] = p.tileDrawAlbum;
+    j["playerAlbumData"] = Album(p.playerAlbumData);
+    j["passTutorialStreakBonus"] = p.passTutorialStreakBonus;
+    j["passTutorialGoldTile"] = p.passTutorialGoldTile;
+    j["passTutorialUndo"] = p.passTutorialUndo;
+    j["passTutorialAlbumHome"] = p.passTutorialAlbumHome;
+    j["passTutorialWoodenTile"] = p.passTutorialWoodenTile;
+    j["passTutorialBreadTile"] = p.passTutorialBreadTile;
+    j["IsFirstTime"] = p.IsFirstTime();
+    j["LevelSessionCount"] = p.LevelSessionCount();
+}
+
+bool ReadJson(const Json& j, PlayerSecret& p) {
+    if (!j.is_object()) return false;
+    using F = JsonFields;
+    F::Read(j, "lastTickPlayTime", p.lastTickPlayTime);
+    F::Read(j, "startTickPlayTime", p.startTickPlayTime);
+    F::Read(j, "noAdsEndTime", p.noAdsEndTime);
+    F::Read(j, "lastVersion", p.lastVersion);
+    F::Read(j, "session", p.session);
+    F::Read(j, "starterPackBought", p.starterPackBought);
+    F::Read(j, "noAdsBundleBought", p.noAdsBundleBought);
+    F::Read(j, "isTimeNoAds", p.isTimeNoAds);
+    F::Read(j, "timeNoAdsStarted", p.timeNoAdsStarted);
+    F::Read(j, "isNoAds", p.isNoAds);
+    F::Read(j, "discountBundleBought", p.discountBundleBought);
+    F::Read(j, "gold", p.gold);
+    F::Read(j, "level", p.level);
+    F::Read(j, "levelTracking", p.levelTracking);
+    F::Read(j, "levelFirstTime", p.levelFirstTime);
+    F::Read(j, "countPlayLevel", p.countPlayLevel);
+    F::Read(j, "requiredShowNoAdsPack", p.requiredShowNoAdsPack);
+    F::Read(j, "sessionStartLevel", p.sessionStartLevel);
+    F::ReadMap(j, "dictUserVersion", p.dictUserVersion, SameKey, TakeString);
+    F::Read(j, "isVibrateOn", p.isVibrateOn);
+    F::Read(j, "isMusicOn", p.isMusicOn);
+    F::Read(j, "isSoundOn", p.isSoundOn);
+    F::Read(j, "goldTileHelperCount", p.goldTileHelperCount);
+    F::Read(j, "addTileHelperCount", p.addTileHelperCount);
+    F::Read(j, "undoHelperCount", p.undoHelperCount);
+    F::Read(j, "currentStreakCount", p.currentStreakCount);
+    F::ReadMap(j, "collectionTileData", p.collectionTileData, SameKey, TakeTileItem);
+    F::ReadMap(j, "collectionRewardsCollected", p.collectionRewardsCollected, ParseCollectionType,
+               TakeBool);
+    F::ReadMap(j, "iapTileAssetsBought", p.iapTileAssetsBought, ParseIAPTileAsset, TakeBool);
+    F::Read(j, "currentEquippedTileID", p.currentEquippedTileID);
+    F::Read(j, "lastTimeOpenWheel", p.lastTimeOpenWheel);
+    F::Read(j, "timesSpinLuckyWheel", p.timesSpinLuckyWheel);
+    F::Read(j, "haveFreeSpinLuckyWheel", p.haveFreeSpinLuckyWheel);
+    F::Read(j, "playerProfileName", p.playerProfileName);
+    F::Read(j, "playerProfileIconId", p.playerProfileIconId);
+    F::Read(j, "currentAlbum", p.currentAlbum);
+    F::Read(j, "tileDrawAlbum", p.tileDrawAlbum);
+    if (const auto album = j.find("playerAlbumData"); album != j.end() && album->is_null()) {
+        p.playerAlbumData.reset();
+    } else {
+        PlayerSecret::AlbumTable table;
+        if (F::ReadMap(j, "playerAlbumData", table, JsonFields::IntKey, TakePieces))
+            p.playerAlbumData = std::move(table);
+    }
+    F::Read(j, "passTutorialStreakBonus", p.passTutorialStreakBonus);
+    F::Read(j, "passTutorialGoldTile", p.passTutorialGoldTile);
+    F::Read(j, "passTutorialUndo", p.passTutorialUndo);
+    F::Read(j, "passTutorialAlbumHome", p.passTutorialAlbumHome);
+    F::Read(j, "passTutorialWoodenTile", p.passTutorialWoodenTile);
+    F::Read(j, "passTutorialBreadTile", p.passTutorialBreadTile);
+    return true;
+}
+
+}  // namespace Kavro

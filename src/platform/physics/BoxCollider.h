@@ -1,0 +1,47 @@
+// A box-shaped hit and overlap volume on an object, in its local space (centre and size scaled,
+// turned and moved by the object's transform). Queries see it while it is enabled and its
+// object is active.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Bounds.h"
+
+namespace engine {
+
+// A collider's box in world space.
+struct OrientedBox {
+    Vector3 center;
+    Quaternion rotation;
+    Vector3 halfExtents;
+    Bounds Aabb() const;
+};
+
+class BoxCollider : public Component {
+public:
+    BoxCollider();
+    ~BoxCollider() override;
+
+    Vector3 center() const { return m_Center; }
+    void set_center(Vector3 c) { m_Center = c; }
+    Vector3 size() const { return m_Size; }
+    void set_size(Vector3 s) { m_Size = s; }
+    bool isTrigger() const { return m_IsTrigger; }
+    void set_isTrigger(bool t) { m_IsTrigger = t; }
+    bool enabled() const { return m_Enabled; }
+    void set_enabled(bool e) { m_Enabled = e; }
+
+    // Enabled, on an active object that is not being destroyed.
+    bool IsQueryable() const;
+    OrientedBox WorldBox() const;
+    // The world axis-aligned box around the collider.
+    Bounds bounds() const { return WorldBox().Aabb(); }
+
+private:
+    Vector3 m_Center;
+    Vector3 m_Size = Vector3::one();
+    bool m_IsTrigger = false;
+    bool m_Enabled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+// The devtools area's part of the scene (see SceneContext.h for where and how to add).
+#include "scene/SceneContext.h"
+
+namespace scene {
+
+void AddDevtoolsControllers(SceneContext& /*ctx*/) {}
+
+}  // namespace scene

@@ -1,0 +1,34 @@
+// The game's sounds, made in code: one synthesized clip for each sound id and the looping
+// background music.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Kavro {
+
+struct SynthesizedSound {
+    std::string id;
+    int sampleRate = 0;
+    std::vector<int16_t> pcm;  // mono
+    bool isLoop = false;
+    float volume = 1.0f;
+};
+
+class SoundBank {
+public:
+    static constexpr int SAMPLE_RATE = 44100;
+
+    // Every effect of the catalogue ("Audio.NONE" names the absence of a sound and gets none).
+    static std::vector<SynthesizedSound> BuildEffects();
+    // The background music, one seamless loop.
+    static SynthesizedSound BuildMusic();
+    // One effect by id; an id outside the catalogue gives an empty sound.
+    static SynthesizedSound BuildEffect(const std::string& id);
+
+    // Frequency of the note of the streak bar's n-th step (1 to 10), rising along a major scale.
+    static float StreakNoteFrequency(int n);
+};
+
+}  // namespace Kavro

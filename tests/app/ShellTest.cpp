@@ -1,0 +1,55 @@
+// The program's shell, run as a player or a script would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct ProcessResult {
+    int status = -1;
+    std::string output;
+};
+
+ProcessResult RunDomino(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " " DOMINO_BINARY_DIR "/domino " + args + " 2>&1";
+    ProcessResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+TEST(ShellTest, HeadlessRunsSixHundredFramesQuickly) {
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult r =
+        RunDomino("--headless --frames 600 --seed 1 --data-dir " + ::testing::TempDir() + "shell");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_LT(seconds, 5.0) << "no sleeping between headless frames";
+}
+
+TEST(ShellTest, WindowWithoutDisplayFailsWithOneClearLine) {
+    const ProcessResult r =
+        RunDomino("--frames 1", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+}
+
+TEST(ShellTest, VersionAndBadArguments) {
+    const ProcessResult v = RunDomino("--version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_NE(v.output.find("Domino Puzzle"), std::string::npos);
+    EXPECT_NE(RunDomino("--frames -3 --headless").status, 0);
+    EXPECT_NE(RunDomino("--no-such-flag").status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The whole scene boots headless: the dispatcher wakes and starts, the registries fill.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/GameConfig.h"
+#include "framework/Pool.h"
+#include "framework/_EmptyController.h"
+#include "framework/_EmptyGroup.h"
+#include "scene/GameScene.h"
+#include "support/LogCapture.h"
+#include "support/TestScene.h"
+
+namespace {
+
+class GameSceneBootTest : public testing_support::SceneTest {
+protected:
+    GameSceneBootTest() { Reset(); }
+    ~GameSceneBootTest() override { Reset(); }
+    static void Reset() {
+        Kavro::EventController::ResetStatics();
+        Kavro::Controllers::Clear();
+        Kavro::Pool::ClearAll();
+    }
+};
+
+TEST_F(GameSceneBootTest, DispatcherWakesStartsAndRegistersTheScene) {
+    testing_support::LogCapture log;
+    scene.Load(scene::BuildGameScene);
+    Frames(3);
+    EXPECT_TRUE(log.Contains("EventController Awake", engine::LogType::Log));
+    EXPECT_TRUE(log.Contains("EventController Start", engine::LogType::Log));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    ASSERT_NE(Kavro::EventController::Instance(), nullptr);
+    EXPECT_NE(Kavro::EventController::StaticObjects(), nullptr);
+    EXPECT_NE(Kavro::Controllers::Get<Kavro::_EmptyController>(), nullptr);
+    EXPECT_NE(Kavro::Pool::Get<Kavro::_EmptyGroup>(), nullptr);
+    EXPECT_EQ(Kavro::Pool::Get<Kavro::GameConfig>()->levelBackHome, 5);
+
+    Kavro::EventController::RaiseEvent("NONE");
+    EXPECT_TRUE(log.Contains("event none", engine::LogType::Log));
+}
+
+TEST(GameSceneProgramTest, HeadlessRunExitsCleanly) {
+    const std::string cmd = std::string(DOMINO_BINARY_DIR) +
+                            "/domino --headless --frames 120 --data-dir " + testing::TempDir() +
+                            "/domino_boot > /dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+}  // namespace

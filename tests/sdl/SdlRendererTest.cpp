@@ -1,0 +1,108 @@
+// The software renderer: reference points land on the right pixels, textures, tints, clips and
+// text show, and two runs give the same pixels.
+#include "platform/render/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/render/PngFile.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using engine::Color;
+using engine::PixelBuffer;
+using engine::Rect;
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb At(const PixelBuffer& p, int x, int yFromBottom) {
+    const uint8_t* c = p.At(x, p.height - 1 - yFromBottom);
+    return {c[0], c[1], c[2]};
+}
+bool Near(Rgb a, Rgb b, int tol = 3) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+PixelBuffer DrawScene(engine::SdlRenderer& r) {
+    r.BeginFrame(Color::FromHex(0x204060));
+    r.FillRect({100, 100, 200, 100}, Color::red());
+    // A 4x2 picture, left half green, right half blue, tinted to half brightness.
+    PixelBuffer pic(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            pic.At(x, y)[x < 2 ? 1 : 2] = 255;
+            pic.At(x, y)[3] = 255;
+        }
+    const auto tex = r.CreateTexture(pic, false);
+    r.DrawTexture({400, 1000, 400, 200}, tex, Color(0.5f, 0.5f, 0.5f));
+    r.PushClip({0, 1500, 540, 420});
+    r.FillRect({0, 1400, 1080, 520}, Color::white());  // only its top-left part shows
+    r.PopClip();
+    const auto text = r.Text("Domino 123", {80, true});
+    EXPECT_NE(text.texture, engine::kNoTexture);
+    EXPECT_GT(text.size.x, 300.0f);
+    r.DrawTexture({100, 400, text.size.x, text.size.y}, text.texture, Color::yellow());
+    PixelBuffer out;
+    EXPECT_TRUE(r.ReadPixels(out));
+    r.EndFrame();
+    return out;
+}
+
+TEST(SdlRendererTest, SoftwareFrameHasThePixelsAskedFor) {
+    auto r = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(r);
+    const PixelBuffer p = DrawScene(*r);
+    ASSERT_EQ(p.width, 1080);
+    ASSERT_EQ(p.height, 1920);
+    EXPECT_TRUE(Near(At(p, 150, 150), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(p, 350, 150), {0x20, 0x40, 0x60}));  // beside the red rect: background
+    EXPECT_TRUE(Near(At(p, 500, 1100), {0, 128, 0}));        // left half of the picture, tinted
+    EXPECT_TRUE(Near(At(p, 700, 1100), {0, 0, 128}));
+    EXPECT_TRUE(Near(At(p, 200, 1700), {255, 255, 255}));     // inside the clip
+    EXPECT_TRUE(Near(At(p, 800, 1700), {0x20, 0x40, 0x60}));  // right of it
+    EXPECT_TRUE(Near(At(p, 200, 1450), {0x20, 0x40, 0x60}));  // below it
+    // Some of the text's pixels are yellow.
+    int yellow = 0;
+    for (int y = 400; y < 500; ++y)
+        for (int x = 100; x < 500; ++x) yellow += Near(At(p, x, y), {255, 235, 4}, 8);
+    EXPECT_GT(yellow, 500);
+}
+
+TEST(SdlRendererTest, SameFrameSamePixelsAndPngKeepsThem) {
+    auto a = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    auto b = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(a && b);
+    const PixelBuffer pa = DrawScene(*a), pb = DrawScene(*b);
+    EXPECT_EQ(pa.rgba, pb.rgba);
+    const std::string path = ::testing::TempDir() + "/frame.png";
+    ASSERT_TRUE(engine::PngFile::Write(pa, path));
+    PixelBuffer back;
+    ASSERT_TRUE(engine::PngFile::Read(path, back));
+    EXPECT_EQ(back.rgba, pa.rgba);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(engine::PngFile::Read(::testing::TempDir() + "/missing.png", back));
+    EXPECT_TRUE(back.empty());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+TEST(SdlRendererTest, LetterboxesAWideOutput) {
+    // A 1000x1000 output: the reference screen is 562.5 wide, centred, with black bars.
+    auto r = engine::SdlRenderer::CreateSoftware(1000, 1000);
+    ASSERT_TRUE(r);
+    const Rect vp = r->viewport();
+    EXPECT_NEAR(vp.width, 562.5f, 0.01f);
+    EXPECT_NEAR(vp.x, 218.75f, 0.01f);
+    r->BeginFrame(Color::white());
+    r->FillRect({0, 0, 540, 960}, Color::red());  // the bottom-left quarter of the screen
+    PixelBuffer p;
+    ASSERT_TRUE(r->ReadPixels(p));
+    r->EndFrame();
+    EXPECT_TRUE(Near(At(p, 100, 500), {0, 0, 0}));        // the bar
+    EXPECT_TRUE(Near(At(p, 300, 200), {255, 0, 0}));      // inside the red quarter
+    EXPECT_TRUE(Near(At(p, 700, 800), {255, 255, 255}));  // the rest of the screen
+}
+
+}  // namespace
