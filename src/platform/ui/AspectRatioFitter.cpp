@@ -14,7 +14,8 @@ void AspectRatioFitter::Apply(const Rect& parent) {
     RectTransform* rt = rectTransform();
     if (!rt || aspectRatio <= 0) return;
     switch (aspectMode) {
-        case AspectMode::None: return;
+        case AspectMode::None:
+            return;
         case AspectMode::WidthControlsHeight: {
             const float w = rt->PlaceIn(parent).size.x;
             const float span = rt->anchorMax().y - rt->anchorMin().y;
@@ -37,8 +38,10 @@ void AspectRatioFitter::Apply(const Rect& parent) {
             rt->set_anchoredPosition({0, 0});
             Vector2 sd{0, 0};
             const bool parentWider = parent.height * aspectRatio < parent.width;
-            if (parentWider != (aspectMode == AspectMode::FitInParent)) sd.y = parent.width / aspectRatio - parent.height;
-            else sd.x = parent.height * aspectRatio - parent.width;
+            if (parentWider != (aspectMode == AspectMode::FitInParent))
+                sd.y = parent.width / aspectRatio - parent.height;
+            else
+                sd.x = parent.height * aspectRatio - parent.width;
             rt->set_sizeDelta(sd);
             return;
         }

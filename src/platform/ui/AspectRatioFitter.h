@@ -9,7 +9,13 @@ namespace engine::ui {
 
 class AspectRatioFitter : public UIBehaviour {
 public:
-    enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+    enum class AspectMode {
+        None,
+        WidthControlsHeight,
+        HeightControlsWidth,
+        FitInParent,
+        EnvelopeParent
+    };
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1.0f;
 

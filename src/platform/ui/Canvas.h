@@ -17,6 +17,9 @@ public:
     float scaleFactor = 1.0f;
 
     bool isRootCanvas() const;
+    // Sizes and places the canvas over the whole screen at its scale (the scaler's, if any).
+    // Each update does it; call it to read world positions before the first.
+    void FitToScreen();
     Canvas* rootCanvas();
 
     // Lays out and places every canvas now (the event system and the renderer do it each frame).

@@ -23,7 +23,9 @@ namespace engine::ui {
 
 namespace {
 
-bool On(const Behaviour* b) { return b && b->isActiveAndEnabled(); }
+bool On(const Behaviour* b) {
+    return b && b->isActiveAndEnabled();
+}
 
 // Sibling indices from the scene root down: canvases with equal sorting draw in this order.
 std::vector<int> HierarchyKey(const Transform* t) {
@@ -35,7 +37,8 @@ std::vector<int> HierarchyKey(const Transform* t) {
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    const float x1 = std::min(a.x + a.width, b.x + b.width),
+                y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -60,16 +63,20 @@ void CanvasUpdater::Update() {
     };
     std::vector<Root> roots;
     for (Canvas* c : Canvas::enabledCanvases())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back({c, HierarchyKey(c->transform())});
-    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.key < b.key; });
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            roots.push_back({c, HierarchyKey(c->transform())});
+    std::sort(roots.begin(), roots.end(),
+              [](const Root& a, const Root& b) { return a.key < b.key; });
     for (const Root& r : roots) UpdateCanvas(r.canvas);
 
     std::vector<size_t> order(s_BatchCount);
     for (size_t i = 0; i < s_BatchCount; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [](size_t a, size_t b) { return s_Batches[a].sortingOrder < s_Batches[b].sortingOrder; });
+    std::stable_sort(order.begin(), order.end(), [](size_t a, size_t b) {
+        return s_Batches[a].sortingOrder < s_Batches[b].sortingOrder;
+    });
     s_Order.clear();
-    for (size_t b : order) s_Order.insert(s_Order.end(), s_Batches[b].entries.begin(), s_Batches[b].entries.end());
+    for (size_t b : order)
+        s_Order.insert(s_Order.end(), s_Batches[b].entries.begin(), s_Batches[b].entries.end());
 }
 
 void CanvasUpdater::CollectNodes(RectTransform* rt, int parent) {
@@ -100,16 +107,7 @@ void CanvasUpdater::UpdateCanvas(Canvas* canvas) {
     if (!root) return;
     {
         DeferWrites defer;
-        const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-        auto* scaler = canvas->GetComponent<CanvasScaler>();
-        const float scale = On(scaler) ? scaler->ComputeScaleFactor({w, h}) : canvas->scaleFactor;
-        canvas->scaleFactor = scale;
-        root->SetAnchors({0, 0}, {0, 0});
-        root->set_pivot({0.5f, 0.5f});
-        root->set_sizeDelta({w / scale, h / scale});
-        root->set_anchoredPosition({w / 2, h / 2});
-        root->transform()->set_localScale({scale, scale, 1});
-        root->transform()->set_localRotation(Quaternion::identity());
+        canvas->FitToScreen();
 
         s_Nodes.clear();
         CollectNodes(root, -1);
@@ -146,7 +144,8 @@ void CanvasUpdater::CalculateAxis(int axis) {
             fx = n.flexible[axis];
         }
         // Only what a layout group or a fitter reads is worth measuring.
-        const bool parentLays = n.parent >= 0 && On(s_Nodes[static_cast<size_t>(n.parent)].rt->roles().layoutGroup);
+        const bool parentLays =
+            n.parent >= 0 && On(s_Nodes[static_cast<size_t>(n.parent)].rt->roles().layoutGroup);
         if ((parentLays || On(r.sizeFitter)) && On(r.graphic)) {
             float gmin = 0, gpref = 0;
             if (r.graphic->LayoutInput(axis, n.rect.width, gmin, gpref)) {
@@ -184,12 +183,15 @@ void CanvasUpdater::SetAxis(int axis) {
         if (On(r.sizeFitter)) {
             const auto fit = axis == 0 ? r.sizeFitter->horizontalFit : r.sizeFitter->verticalFit;
             if (fit != ContentSizeFitter::FitMode::Unconstrained) {
-                const float size = fit == ContentSizeFitter::FitMode::MinSize ? n.min[axis] : n.preferred[axis];
+                const float size =
+                    fit == ContentSizeFitter::FitMode::MinSize ? n.min[axis] : n.preferred[axis];
                 const Rect pr = ParentRect(i);
                 const Vector2 span = n.rt->anchorMax() - n.rt->anchorMin();
                 Vector2 sd = n.rt->sizeDelta();
-                if (axis == 0) sd.x = size - pr.width * span.x;
-                else sd.y = size - pr.height * span.y;
+                if (axis == 0)
+                    sd.x = size - pr.width * span.x;
+                else
+                    sd.y = size - pr.height * span.y;
                 n.rt->set_sizeDelta(sd);
                 Recompute(i);
             }
@@ -224,9 +226,12 @@ void CanvasUpdater::Place() {
         rt->ApplyPlacement(parentRect);
         Recompute(i);
         Transform* t = rt->transform();
-        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-        if (n.parent >= 0) rt->cachedWorld = s_Nodes[static_cast<size_t>(n.parent)].rt->cachedWorld * local;
-        else rt->cachedWorld = t->parent() ? t->parent()->localToWorldMatrix() * local : local;
+        const Matrix4x4 local =
+            Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        if (n.parent >= 0)
+            rt->cachedWorld = s_Nodes[static_cast<size_t>(n.parent)].rt->cachedWorld * local;
+        else
+            rt->cachedWorld = t->parent() ? t->parent()->localToWorldMatrix() * local : local;
         rt->cachedWorldInverse = rt->cachedWorld.inverse();
         rt->cachedRect = n.rect;
 
@@ -255,8 +260,10 @@ void CanvasUpdater::Place() {
         }
         if (On(r.graphic)) {
             bool visible = true;
-            if (auto* m = dynamic_cast<Mask*>(r.mask); On(m) && !m->showMaskGraphic) visible = false;
-            s_Batches[cur.batch].entries.push_back({r.graphic, rt, cur.clip, cur.alpha, cur.blocks, visible});
+            if (auto* m = dynamic_cast<Mask*>(r.mask); On(m) && !m->showMaskGraphic)
+                visible = false;
+            s_Batches[cur.batch].entries.push_back(
+                {r.graphic, rt, cur.clip, cur.alpha, cur.blocks, visible});
         }
         for (Selectable* s : r.selectables) {
             s->SetGroupsAllowInteraction(cur.interactable);

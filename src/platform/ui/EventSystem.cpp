@@ -38,7 +38,9 @@ static void Send(GameObject* go, F&& call) {
     if (go && EventSystem::FindHandler<T>(go, &h) == go) call(*h);
 }
 
-void EventSystem::OnEnable() { s_Current = this; }
+void EventSystem::OnEnable() {
+    s_Current = this;
+}
 
 void EventSystem::OnDisable() {
     CancelPress();
@@ -60,7 +62,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (old == go) return;
     m_Selected = go;
     if (old) Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
-    if (go && m_Selected.get() == go) Send<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
+    if (go && m_Selected.get() == go)
+        Send<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 void EventSystem::Process() {
@@ -103,7 +106,8 @@ void EventSystem::Press(GameObject* hit) {
     GameObject* drag = FindHandler<IDragHandler>(hit);
     m_Drag = drag;
     m_Pointer.pointerDrag = drag;
-    Send<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.OnInitializePotentialDrag(m_Pointer); });
+    Send<IInitializePotentialDragHandler>(drag,
+                                          [&](auto& h) { h.OnInitializePotentialDrag(m_Pointer); });
     // Pressing anything but the focused field takes the focus away from it.
     SetSelectedGameObject(FindHandler<ISelectHandler>(hit));
     m_Pressing = true;
@@ -127,7 +131,8 @@ void EventSystem::Drag() {
         }
     }
     if (m_Pointer.delta.x != 0 || m_Pointer.delta.y != 0)
-        if (GameObject* d = m_Drag.get()) Send<IDragHandler>(d, [&](auto& h) { h.OnDrag(m_Pointer); });
+        if (GameObject* d = m_Drag.get())
+            Send<IDragHandler>(d, [&](auto& h) { h.OnDrag(m_Pointer); });
 }
 
 void EventSystem::Release(GameObject* hit) {
@@ -166,12 +171,16 @@ void EventSystem::Keyboard() {
         }
     }
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        if (Button* b = TopmostShortcut(Button::Shortcut::Cancel)) b->Press();
-        else onCancel.Invoke();
+        if (Button* b = TopmostShortcut(Button::Shortcut::Cancel))
+            b->Press();
+        else
+            onCancel.Invoke();
     }
     if (Input::GetKeyDown(KeyCode::Return)) {
-        if (Button* b = TopmostShortcut(Button::Shortcut::Submit)) b->Press();
-        else onSubmit.Invoke();
+        if (Button* b = TopmostShortcut(Button::Shortcut::Submit))
+            b->Press();
+        else
+            onSubmit.Invoke();
     }
 }
 
@@ -185,7 +194,9 @@ Button* EventSystem::TopmostShortcut(Button::Shortcut which) const {
         // Only a button the player could tap: nothing above it at its centre.
         const Rect r = it->rt->cachedRect;
         const Vector3 centre = it->rt->cachedWorld.MultiplyPoint3x4(Vector3(r.center()));
-        if (FindHandler<IPointerClickHandler>(CanvasUpdater::Raycast(Vector2(centre))) == b->gameObject()) return b;
+        if (FindHandler<IPointerClickHandler>(CanvasUpdater::Raycast(Vector2(centre))) ==
+            b->gameObject())
+            return b;
     }
     return nullptr;
 }

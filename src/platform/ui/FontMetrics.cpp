@@ -1,32 +1,82 @@
-// The metrics registry, the built-in approximation and UTF-8 decoding.
+// The metrics registry, the renderer's metrics with cached advances, and UTF-8 decoding.
 #include "platform/ui/FontMetrics.h"
+
+#include <cstring>
+#include <unordered_map>
 
 namespace engine::ui {
 
 namespace {
-const ApproxFontMetrics kApprox;
-const FontMetrics* s_Current = &kApprox;
+
+const RendererFontMetrics kRendererMetrics;
+const FontMetrics* s_Current = &kRendererMetrics;
+
+struct AdvanceCache {
+    const Renderer* renderer = nullptr;
+    std::unordered_map<uint64_t, float> advances;
+};
+AdvanceCache s_Cache;
+
+uint64_t Key(TextStyle style, char32_t cp) {
+    uint32_t sizeBits;
+    std::memcpy(&sizeBits, &style.size, sizeof sizeBits);
+    return (static_cast<uint64_t>(sizeBits) << 32) ^ (static_cast<uint64_t>(cp) << 1) ^
+           (style.bold ? 1u : 0u);
+}
+
 }  // namespace
 
-const FontMetrics& FontMetrics::Current() { return *s_Current; }
-void FontMetrics::SetCurrent(const FontMetrics* metrics) { s_Current = metrics ? metrics : &kApprox; }
+const FontMetrics& FontMetrics::Current() {
+    return *s_Current;
+}
+void FontMetrics::SetCurrent(const FontMetrics* metrics) {
+    s_Current = metrics ? metrics : &kRendererMetrics;
+}
 
-float FontMetrics::Width(FontId font, float size, std::string_view utf8) const {
+float FontMetrics::Width(TextStyle style, std::string_view utf8) const {
     float w = 0;
-    for (size_t i = 0; i < utf8.size();) w += Advance(font, size, DecodeUtf8(utf8, i));
+    for (size_t i = 0; i < utf8.size();) w += Advance(style, DecodeUtf8(utf8, i));
     return w;
 }
 
-float ApproxFontMetrics::Advance(FontId, float size, char32_t c) const {
-    float em = 0.55f;
-    if (c == ' ') em = 0.3f;
-    else if (c == 'i' || c == 'l' || c == 'j' || c == '.' || c == ',' || c == '\'' || c == '!' || c == '|' || c == ':')
-        em = 0.28f;
-    else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') em = 0.85f;
-    else if (c >= 'A' && c <= 'Z') em = 0.68f;
-    else if (c >= '0' && c <= '9') em = 0.58f;
-    else if (c >= 0x2E80) em = 1.0f;  // CJK and other full-width scripts
-    return em * size;
+float RendererFontMetrics::Advance(TextStyle style, char32_t cp) const {
+    Renderer& r = Renderer::Active();
+    if (s_Cache.renderer != &r) {
+        s_Cache.renderer = &r;
+        s_Cache.advances.clear();
+    }
+    const uint64_t key = Key(style, cp);
+    if (auto it = s_Cache.advances.find(key); it != s_Cache.advances.end()) return it->second;
+    char buf[4];
+    size_t n = 0;
+    if (cp < 0x80)
+        buf[n++] = static_cast<char>(cp);
+    else if (cp < 0x800) {
+        buf[n++] = static_cast<char>(0xC0 | (cp >> 6));
+        buf[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        buf[n++] = static_cast<char>(0xE0 | (cp >> 12));
+        buf[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        buf[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        buf[n++] = static_cast<char>(0xF0 | (cp >> 18));
+        buf[n++] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        buf[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        buf[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    const float w = r.MeasureText(std::string_view(buf, n), style).x;
+    s_Cache.advances.emplace(key, w);
+    return w;
+}
+
+float RendererFontMetrics::LineHeight(TextStyle style) const {
+    return Renderer::Active().Metrics(style).lineHeight;
+}
+float RendererFontMetrics::Ascent(TextStyle style) const {
+    return Renderer::Active().Metrics(style).ascent;
+}
+float RendererFontMetrics::Width(TextStyle style, std::string_view utf8) const {
+    return utf8.empty() ? 0.0f : Renderer::Active().MeasureText(utf8, style).x;
 }
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {

@@ -1,37 +1,40 @@
-// How wide glyphs are and how tall lines are, for text layout and wrapping. The built-in
-// approximation is deterministic, so layout is identical headless and in tests; the renderer
-// installs real font metrics when it loads its fonts.
+// How wide glyphs are and how tall lines are, for text layout and wrapping. By default they
+// come from the active renderer (real font metrics in a window, the null renderer's fixed
+// advance headless and in tests, so layout there is deterministic); tests may install others.
 #pragma once
 
 #include <string_view>
 
-namespace engine::ui {
+#include "platform/render/Renderer.h"
 
-// Which font a text uses; 0 is the game's default font. The renderer maps ids to font files.
-using FontId = int;
+namespace engine::ui {
 
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
-    virtual float Advance(FontId font, float size, char32_t codepoint) const = 0;
-    virtual float LineHeight(FontId font, float size) const = 0;
-    virtual float Ascent(FontId font, float size) const = 0;
+    virtual float Advance(TextStyle style, char32_t codepoint) const = 0;
+    virtual float LineHeight(TextStyle style) const = 0;
+    virtual float Ascent(TextStyle style) const = 0;
     // Advance of a whole UTF-8 string; a backend with kerning overrides it.
-    virtual float Width(FontId font, float size, std::string_view utf8) const;
+    virtual float Width(TextStyle style, std::string_view utf8) const;
+    // Changes whenever the metrics may have changed (another renderer became active), so
+    // that cached layouts are redone.
+    virtual const void* source() const { return this; }
 
-    // The metrics in use; the approximation unless something else was installed.
+    // The metrics in use.
     static const FontMetrics& Current();
-    // Installs `metrics` (not owned; null puts the approximation back).
+    // Installs `metrics` (not owned; null puts the renderer's back).
     static void SetCurrent(const FontMetrics* metrics);
 };
 
-// Advances by character class (narrow, wide, capitals, digits, the rest) as fractions of the
-// font size, and lines of 1.2 font sizes.
-class ApproxFontMetrics final : public FontMetrics {
+// The active renderer's metrics, with glyph advances cached per size.
+class RendererFontMetrics final : public FontMetrics {
 public:
-    float Advance(FontId font, float size, char32_t codepoint) const override;
-    float LineHeight(FontId, float size) const override { return size * 1.2f; }
-    float Ascent(FontId, float size) const override { return size * 0.95f; }
+    float Advance(TextStyle style, char32_t codepoint) const override;
+    float LineHeight(TextStyle style) const override;
+    float Ascent(TextStyle style) const override;
+    float Width(TextStyle style, std::string_view utf8) const override;
+    const void* source() const override { return &Renderer::Active(); }
 };
 
 // Decodes one code point from `s` at `i` and moves `i` past it; bad bytes read as U+FFFD.

@@ -20,7 +20,9 @@ struct GraphicContext {
     float alpha = 1;  // of the canvas groups above
     int32_t clip = -1;
     float scale = 1;  // screen pixels per own unit
-    Vector2 ToScreen(Vector2 local) const { return Vector2(world.MultiplyPoint3x4(Vector3(local))); }
+    Vector2 ToScreen(Vector2 local) const {
+        return Vector2(world.MultiplyPoint3x4(Vector3(local)));
+    }
 };
 
 class Graphic : public UIBehaviour {

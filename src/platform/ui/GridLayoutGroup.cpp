@@ -11,7 +11,9 @@
 namespace engine::ui {
 
 namespace {
-int CeilDiv(int n, int d) { return d <= 0 ? n : (n + d - 1) / d; }
+int CeilDiv(int n, int d) {
+    return d <= 0 ? n : (n + d - 1) / d;
+}
 }  // namespace
 
 void GridLayoutGroup::CalculateLayoutInput(int axis, LayoutContext& ctx) {
@@ -19,19 +21,29 @@ void GridLayoutGroup::CalculateLayoutInput(int axis, LayoutContext& ctx) {
     const int count = std::max(1, constraintCount);
     if (axis == 0) {
         int minCols = 1, prefCols = Mathf::CeilToInt(std::sqrt(static_cast<float>(n)));
-        if (constraint == Constraint::FixedColumnCount) minCols = prefCols = count;
-        else if (constraint == Constraint::FixedRowCount) minCols = prefCols = CeilDiv(n, count);
-        const auto span = [&](int cols) { return padding.horizontal() + (cellSize.x + spacing.x) * cols - spacing.x; };
+        if (constraint == Constraint::FixedColumnCount)
+            minCols = prefCols = count;
+        else if (constraint == Constraint::FixedRowCount)
+            minCols = prefCols = CeilDiv(n, count);
+        const auto span = [&](int cols) {
+            return padding.horizontal() + (cellSize.x + spacing.x) * cols - spacing.x;
+        };
         ctx.SetInput(0, span(minCols), span(prefCols), 0);
         return;
     }
     int minRows;
-    if (constraint == Constraint::FixedColumnCount) minRows = CeilDiv(n, count);
-    else if (constraint == Constraint::FixedRowCount) minRows = count;
+    if (constraint == Constraint::FixedColumnCount)
+        minRows = CeilDiv(n, count);
+    else if (constraint == Constraint::FixedRowCount)
+        minRows = count;
     else {
         const float step = cellSize.x + spacing.x;
-        const int cols = step <= 0 ? std::max(n, 1)
-                                   : std::max(1, Mathf::FloorToInt((ctx.size(0) - padding.horizontal() + spacing.x + 0.001f) / step));
+        const int cols =
+            step <= 0
+                ? std::max(n, 1)
+                : std::max(1,
+                           Mathf::FloorToInt(
+                               (ctx.size(0) - padding.horizontal() + spacing.x + 0.001f) / step));
         minRows = CeilDiv(n, cols);
     }
     const float space = padding.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -61,8 +73,14 @@ void GridLayoutGroup::SetLayout(int axis, LayoutContext& ctx) {
         if (n > cellsY) cellsX = CeilDiv(n, cellsY);
     } else {
         const float sx = cellSize.x + spacing.x, sy = cellSize.y + spacing.y;
-        cellsX = sx <= 0 ? INT_MAX : std::max(1, Mathf::FloorToInt((width - padding.horizontal() + spacing.x + 0.001f) / sx));
-        cellsY = sy <= 0 ? INT_MAX : std::max(1, Mathf::FloorToInt((height - padding.vertical() + spacing.y + 0.001f) / sy));
+        cellsX = sx <= 0
+                     ? INT_MAX
+                     : std::max(1, Mathf::FloorToInt(
+                                       (width - padding.horizontal() + spacing.x + 0.001f) / sx));
+        cellsY = sy <= 0
+                     ? INT_MAX
+                     : std::max(1, Mathf::FloorToInt(
+                                       (height - padding.vertical() + spacing.y + 0.001f) / sy));
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;

@@ -8,8 +8,9 @@
 
 namespace engine::ui {
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(const LayoutContext& ctx, int i, int axis, float& min,
-                                                 float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(const LayoutContext& ctx, int i, int axis,
+                                                 float& min, float& preferred,
+                                                 float& flexible) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     if (!control) {
@@ -70,7 +71,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutContext& ctx) {
                 SetChildAlongAxis(ctx.child(i), axis, start, required);
             } else {
                 const Vector2 sd = ctx.child(i)->sizeDelta();
-                SetChildAlongAxis(ctx.child(i), axis, start + (required - (axis == 0 ? sd.x : sd.y)) * align);
+                SetChildAlongAxis(ctx.child(i), axis,
+                                  start + (required - (axis == 0 ? sd.x : sd.y)) * align);
             }
         }
         return;
@@ -80,22 +82,27 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutContext& ctx) {
     float flexMultiplier = 0;
     const float surplus = size - ctx.totalPreferred(axis);
     if (surplus > 0) {
-        if (ctx.totalFlexible(axis) == 0) pos = StartOffset(ctx, axis, ctx.totalPreferred(axis) - pad);
-        else if (ctx.totalFlexible(axis) > 0) flexMultiplier = surplus / ctx.totalFlexible(axis);
+        if (ctx.totalFlexible(axis) == 0)
+            pos = StartOffset(ctx, axis, ctx.totalPreferred(axis) - pad);
+        else if (ctx.totalFlexible(axis) > 0)
+            flexMultiplier = surplus / ctx.totalFlexible(axis);
     }
     float minMaxLerp = 0;
     if (ctx.totalMin(axis) != ctx.totalPreferred(axis))
-        minMaxLerp = Mathf::Clamp01((size - ctx.totalMin(axis)) / (ctx.totalPreferred(axis) - ctx.totalMin(axis)));
+        minMaxLerp = Mathf::Clamp01((size - ctx.totalMin(axis)) /
+                                    (ctx.totalPreferred(axis) - ctx.totalMin(axis)));
     for (int k = 0; k < n; ++k) {
         const int i = at(k);
         float mn, pr, fx;
         ChildSizes(ctx, i, axis, mn, pr, fx);
-        float childSize = Mathf::LerpUnclamped(mn, std::max(mn, pr), minMaxLerp) + fx * flexMultiplier;
+        float childSize =
+            Mathf::LerpUnclamped(mn, std::max(mn, pr), minMaxLerp) + fx * flexMultiplier;
         if (control) {
             SetChildAlongAxis(ctx.child(i), axis, pos, childSize);
         } else {
             const Vector2 sd = ctx.child(i)->sizeDelta();
-            SetChildAlongAxis(ctx.child(i), axis, pos + (childSize - (axis == 0 ? sd.x : sd.y)) * align);
+            SetChildAlongAxis(ctx.child(i), axis,
+                              pos + (childSize - (axis == 0 ? sd.x : sd.y)) * align);
         }
         pos += childSize + spacing;
     }

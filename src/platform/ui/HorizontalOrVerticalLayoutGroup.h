@@ -22,7 +22,8 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_Vertical(vertical) {}
 
 private:
-    void ChildSizes(const LayoutContext& ctx, int i, int axis, float& min, float& preferred, float& flexible) const;
+    void ChildSizes(const LayoutContext& ctx, int i, int axis, float& min, float& preferred,
+                    float& flexible) const;
     bool m_Vertical;
 };
 

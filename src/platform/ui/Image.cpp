@@ -11,7 +11,7 @@ namespace engine::ui {
 
 namespace {
 
-Rect UvRect(const SpritePtr& s) { return s ? s->uv : Rect{0, 0, 1, 1}; }
+const Rect kUnit{0, 0, 1, 1};
 
 Vector2 UvAt(const Rect& r, const Rect& uv, Vector2 p) {
     const float u = r.width != 0 ? (p.x - r.x) / r.width : 0;
@@ -19,7 +19,8 @@ Vector2 UvAt(const Rect& r, const Rect& uv, Vector2 p) {
     return {uv.x + u * uv.width, uv.y + v * uv.height};
 }
 
-Image::LocalQuad Box(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+Image::LocalQuad Box(float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                     float v1) {
     return {{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}},
             {Vector2{u0, v0}, Vector2{u0, v1}, Vector2{u1, v1}, Vector2{u1, v0}}};
 }
@@ -33,17 +34,19 @@ Image::LocalQuad BoxUv(const Rect& part, const Rect& r, const Rect& uv) {
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    const SpritePtr& s = activeSprite();
-    if (!rt || !s) return;
+    const Sprite& s = activeSprite();
+    if (!rt || !s.valid()) return;
     const float k = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
     rt->SetAnchors(rt->anchorMin(), rt->anchorMin());
-    rt->set_sizeDelta(s->size * (1.0f / k));
+    rt->set_sizeDelta(Vector2{s.pixelWidth(), s.pixelHeight()} * (1.0f / k));
 }
 
 Rect Image::AspectRect(const Rect& r, Vector2 pivot) const {
-    const SpritePtr& s = activeSprite();
-    if (!preserveAspect || !s || s->size.x <= 0 || s->size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
-    const float spriteAspect = s->size.x / s->size.y;
+    const Sprite& s = activeSprite();
+    if (!preserveAspect || !s.valid() || s.pixelWidth() <= 0 || s.pixelHeight() <= 0 ||
+        r.width <= 0 || r.height <= 0)
+        return r;
+    const float spriteAspect = s.pixelWidth() / s.pixelHeight();
     Rect out = r;
     if (r.width / r.height > spriteAspect) {
         out.width = r.height * spriteAspect;
@@ -56,8 +59,10 @@ Rect Image::AspectRect(const Rect& r, Vector2 pivot) const {
 }
 
 void Image::Generate(const Rect& rect, Vector2 pivot, std::vector<LocalQuad>& out) const {
-    const SpritePtr& s = activeSprite();
-    if (type == Type::Sliced && s && !s->border.empty()) {
+    const Sprite& s = activeSprite();
+    const SpriteBorder& bd = s.border;
+    if (type == Type::Sliced && s.valid() &&
+        (bd.left > 0 || bd.bottom > 0 || bd.right > 0 || bd.top > 0)) {
         GenerateSliced(rect, out);
         return;
     }
@@ -66,13 +71,14 @@ void Image::Generate(const Rect& rect, Vector2 pivot, std::vector<LocalQuad>& ou
         GenerateFilled(r, out);
         return;
     }
-    out.push_back(BoxUv(r, r, UvRect(s)));
+    out.push_back(BoxUv(r, r, kUnit));
 }
 
 void Image::GenerateSliced(const Rect& r, std::vector<LocalQuad>& out) const {
-    const Sprite& s = *activeSprite();
+    const Sprite& s = activeSprite();
     const float k = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
-    float l = s.border.left / k, b = s.border.bottom / k, rr = s.border.right / k, t = s.border.top / k;
+    float l = s.border.left / k, b = s.border.bottom / k, rr = s.border.right / k,
+          t = s.border.top / k;
     // A rectangle smaller than its borders shrinks them in proportion.
     if (l + rr > r.width && l + rr > 0) {
         const float f = r.width / (l + rr);
@@ -86,24 +92,23 @@ void Image::GenerateSliced(const Rect& r, std::vector<LocalQuad>& out) const {
     }
     const float xs[4] = {r.x, r.x + l, r.x + r.width - rr, r.x + r.width};
     const float ys[4] = {r.y, r.y + b, r.y + r.height - t, r.y + r.height};
-    const Rect& uv = s.uv;
-    const float sw = s.size.x > 0 ? s.size.x : 1, sh = s.size.y > 0 ? s.size.y : 1;
-    const float us[4] = {uv.x, uv.x + s.border.left / sw * uv.width, uv.x + uv.width - s.border.right / sw * uv.width,
-                         uv.x + uv.width};
-    const float vs[4] = {uv.y, uv.y + s.border.bottom / sh * uv.height,
-                         uv.y + uv.height - s.border.top / sh * uv.height, uv.y + uv.height};
+    const float sw = s.pixelWidth() > 0 ? s.pixelWidth() : 1,
+                sh = s.pixelHeight() > 0 ? s.pixelHeight() : 1;
+    const float us[4] = {0, s.border.left / sw, 1 - s.border.right / sw, 1};
+    const float vs[4] = {0, s.border.bottom / sh, 1 - s.border.top / sh, 1};
     for (int yi = 0; yi < 3; ++yi)
         for (int xi = 0; xi < 3; ++xi) {
             if (xi == 1 && yi == 1 && !fillCenter) continue;
             if (xs[xi + 1] - xs[xi] <= 0 || ys[yi + 1] - ys[yi] <= 0) continue;
-            out.push_back(Box(xs[xi], ys[yi], xs[xi + 1], ys[yi + 1], us[xi], vs[yi], us[xi + 1], vs[yi + 1]));
+            out.push_back(Box(xs[xi], ys[yi], xs[xi + 1], ys[yi + 1], us[xi], vs[yi], us[xi + 1],
+                              vs[yi + 1]));
         }
 }
 
 void Image::GenerateFilled(const Rect& r, std::vector<LocalQuad>& out) const {
     const float fill = Mathf::Clamp01(fillAmount);
     if (fill <= 0) return;
-    const Rect uv = UvRect(activeSprite());
+    const Rect uv = kUnit;
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
         Rect part = r;
         if (fillMethod == FillMethod::Horizontal) {
@@ -153,41 +158,49 @@ void Image::GenerateFilled(const Rect& r, std::vector<LocalQuad>& out) const {
         if (at > 0 && at < sweep) corners[nc++] = {at, c + k};
     }
     for (int i = 1; i < nc; ++i)  // at most four: insertion order by sweep distance
-        for (int j = i; j > 0 && corners[j].at < corners[j - 1].at; --j) std::swap(corners[j], corners[j - 1]);
+        for (int j = i; j > 0 && corners[j].at < corners[j - 1].at; --j)
+            std::swap(corners[j], corners[j - 1]);
     for (int i = 0; i < nc; ++i) pts[n++] = corners[i];
     pts[n++] = {sweep, edgePoint(start + dir * sweep)};
     for (int i = 0; i + 1 < n; ++i) {
         const Vector2 a = pts[i].p, b = pts[i + 1].p;
-        out.push_back({{c, a, b, b}, {UvAt(r, uv, c), UvAt(r, uv, a), UvAt(r, uv, b), UvAt(r, uv, b)}});
+        out.push_back(
+            {{c, a, b, b}, {UvAt(r, uv, c), UvAt(r, uv, a), UvAt(r, uv, b), UvAt(r, uv, b)}});
     }
 }
 
 void Image::Populate(const GraphicContext& ctx, UIDrawList& out) {
     m_Scratch.clear();
     Generate(ctx.rect, ctx.pivot, m_Scratch);
-    const SpritePtr& s = activeSprite();
+    const Sprite& s = activeSprite();
     const Color col = DrawColor(color, ctx.alpha);
     if (col.a <= 0) return;
+    const Rect& uv = s.uv;  // v runs down from the picture's top row
     for (const LocalQuad& q : m_Scratch) {
         DrawQuad d;
-        for (int i = 0; i < 4; ++i) d.pos[static_cast<size_t>(i)] = ctx.ToScreen(q.pos[static_cast<size_t>(i)]);
-        d.uv = q.uv;
+        for (size_t i = 0; i < 4; ++i) {
+            d.pos[i] = ctx.ToScreen(q.pos[i]);
+            d.uv[i] = {uv.x + q.uv[i].x * uv.width, uv.y + (1 - q.uv[i].y) * uv.height};
+        }
         d.color = col;
-        d.texture = s ? s->texture : 0;
+        d.texture = s.texture;
         out.AddQuad(d, ctx.clip);
     }
 }
 
 bool Image::LayoutInput(int axis, float, float& min, float& preferred) {
-    const SpritePtr& s = activeSprite();
+    const Sprite& s = activeSprite();
     min = 0;
-    if (!s) {
+    if (!s.valid()) {
         preferred = 0;
         return true;
     }
     const float k = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
-    if (type == Type::Sliced) preferred = (axis == 0 ? s->border.left + s->border.right : s->border.bottom + s->border.top) / k;
-    else preferred = (axis == 0 ? s->size.x : s->size.y) / k;
+    if (type == Type::Sliced)
+        preferred =
+            (axis == 0 ? s.border.left + s.border.right : s.border.bottom + s.border.top) / k;
+    else
+        preferred = (axis == 0 ? s.pixelWidth() : s.pixelHeight()) / k;
     return true;
 }
 

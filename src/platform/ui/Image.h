@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprite.h"
 
 namespace engine::ui {
 
@@ -18,9 +18,9 @@ public:
     enum OriginVertical { Bottom = 0, Top = 1 };
     enum Origin360 { Origin360Bottom = 0, Origin360Right = 1, Origin360Top = 2, Origin360Left = 3 };
 
-    SpritePtr sprite;
-    // Shown instead of `sprite` while set (a button's pressed or disabled look).
-    SpritePtr overrideSprite;
+    Sprite sprite;  // none (not valid): a plain rectangle in `color`
+    // Shown instead of `sprite` while valid (a button's pressed or disabled look).
+    Sprite overrideSprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
     bool fillCenter = true;
@@ -30,7 +30,7 @@ public:
     int fillOrigin = 0;
     float pixelsPerUnitMultiplier = 1.0f;
 
-    const SpritePtr& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
+    const Sprite& activeSprite() const { return overrideSprite.valid() ? overrideSprite : sprite; }
     // Sizes the object to its picture.
     void SetNativeSize();
 
@@ -38,7 +38,8 @@ public:
         std::array<Vector2, 4> pos;
         std::array<Vector2, 4> uv;
     };
-    // The quads covering `rect`, in the image's own space.
+    // The quads covering `rect`, in the image's own space; texture coordinates are shares of
+    // the picture (0..1, y up), mapped onto the sprite when drawn.
     void Generate(const Rect& rect, Vector2 pivot, std::vector<LocalQuad>& out) const;
 
     void Populate(const GraphicContext& ctx, UIDrawList& out) override;

@@ -58,21 +58,27 @@ void InputField::set_text(std::string value) {
 
 void InputField::set_caretPosition(size_t pos) {
     pos = pos > m_Text.size() ? m_Text.size() : pos;
-    while (pos > 0 && pos < m_Text.size() && (static_cast<unsigned char>(m_Text[pos]) & 0xC0) == 0x80) --pos;
+    while (pos > 0 && pos < m_Text.size() &&
+           (static_cast<unsigned char>(m_Text[pos]) & 0xC0) == 0x80)
+        --pos;
     m_Caret = pos;
     Show();
 }
 
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
-    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
-    else OnSelect();
+    if (EventSystem* es = EventSystem::current())
+        es->SetSelectedGameObject(gameObject());
+    else
+        OnSelect();
 }
 
 void InputField::DeactivateInputField() {
     EventSystem* es = EventSystem::current();
-    if (es && es->currentSelectedGameObject() == gameObject()) es->SetSelectedGameObject(nullptr);
-    else EndEdit();
+    if (es && es->currentSelectedGameObject() == gameObject())
+        es->SetSelectedGameObject(nullptr);
+    else
+        EndEdit();
 }
 
 void InputField::OnSelect() {
@@ -83,7 +89,9 @@ void InputField::OnSelect() {
     Show();
 }
 
-void InputField::OnDeselect() { EndEdit(); }
+void InputField::OnDeselect() {
+    EndEdit();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
@@ -97,19 +105,23 @@ void InputField::EndEdit() {
     onEndEdit.Invoke(m_Text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::Insert(const std::string& typed) {
     std::string clean;
     for (size_t i = 0; i < typed.size();) {
         const size_t b = i;
         const char32_t cp = DecodeUtf8(typed, i);
-        if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) continue;  // control characters and broken bytes
+        if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD)
+            continue;  // control characters and broken bytes
         clean.append(typed, b, i - b);
     }
     if (clean.empty()) return;
     if (characterLimit > 0) {
-        const size_t room = static_cast<size_t>(characterLimit) - std::min(CountCodepoints(m_Text), static_cast<size_t>(characterLimit));
+        const size_t room = static_cast<size_t>(characterLimit) -
+                            std::min(CountCodepoints(m_Text), static_cast<size_t>(characterLimit));
         size_t i = 0, n = 0;
         while (i < clean.size() && n < room) {
             i = NextBoundary(clean, i);

@@ -12,7 +12,10 @@
 
 namespace engine::ui {
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
 public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;

@@ -8,14 +8,17 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
     return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
 }
 
-float LayoutGroup::StartOffset(const LayoutContext& ctx, int axis, float requiredWithoutPadding) const {
-    const float required = requiredWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+float LayoutGroup::StartOffset(const LayoutContext& ctx, int axis,
+                               float requiredWithoutPadding) const {
+    const float required =
+        requiredWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
     const float surplus = ctx.size(axis) - required;
     return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child->SetInsetAndSizeFromParentEdge(
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {

@@ -48,7 +48,9 @@ public:
     }
 
 private:
-    const LayoutNode& node(int i) const { return m_Nodes[static_cast<size_t>(m_Children[static_cast<size_t>(i)])]; }
+    const LayoutNode& node(int i) const {
+        return m_Nodes[static_cast<size_t>(m_Children[static_cast<size_t>(i)])];
+    }
     const LayoutNode& self() const { return m_Nodes[static_cast<size_t>(m_Self)]; }
     std::vector<LayoutNode>& m_Nodes;
     int m_Self;

@@ -19,8 +19,12 @@
 namespace engine::ui {
 
 namespace {
-Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 RectTransform::Placement RectTransform::PlaceIn(const Rect& parent) const {
@@ -41,7 +45,9 @@ Rect RectTransform::ParentRectNow() const {
     return p ? p->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const { return LocalRect(PlaceIn(ParentRectNow()).size, m_Pivot); }
+Rect RectTransform::rect() const {
+    return LocalRect(PlaceIn(ParentRectNow()).size, m_Pivot);
+}
 
 void RectTransform::AdoptTransformMove() {
     if (!m_HasWritten) return;
@@ -162,12 +168,24 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return c;
 }
 
-Vector3 RectTransform::localScale() const { return transform()->localScale(); }
-void RectTransform::set_localScale(Vector3 s) { transform()->set_localScale(s); }
-Quaternion RectTransform::localRotation() const { return transform()->localRotation(); }
-void RectTransform::set_localRotation(Quaternion q) { transform()->set_localRotation(q); }
-Vector3 RectTransform::localEulerAngles() const { return transform()->localEulerAngles(); }
-void RectTransform::set_localEulerAngles(Vector3 e) { transform()->set_localEulerAngles(e); }
+Vector3 RectTransform::localScale() const {
+    return transform()->localScale();
+}
+void RectTransform::set_localScale(Vector3 s) {
+    transform()->set_localScale(s);
+}
+Quaternion RectTransform::localRotation() const {
+    return transform()->localRotation();
+}
+void RectTransform::set_localRotation(Quaternion q) {
+    transform()->set_localRotation(q);
+}
+Vector3 RectTransform::localEulerAngles() const {
+    return transform()->localEulerAngles();
+}
+void RectTransform::set_localEulerAngles(Vector3 e) {
+    transform()->set_localEulerAngles(e);
+}
 
 Vector2 RectTransform::WorldToLocal(Vector3 world) const {
     return Vector2(transform()->InverseTransformPoint(world));
@@ -187,12 +205,17 @@ const UIRoles& RectTransform::roles() {
         if (auto* x = dynamic_cast<Canvas*>(p); x && !m_Roles.canvas) m_Roles.canvas = x;
         if (auto* x = dynamic_cast<CanvasGroup*>(p); x && !m_Roles.group) m_Roles.group = x;
         if (auto* x = dynamic_cast<Graphic*>(p); x && !m_Roles.graphic) m_Roles.graphic = x;
-        if (auto* x = dynamic_cast<LayoutGroup*>(p); x && !m_Roles.layoutGroup) m_Roles.layoutGroup = x;
-        if (auto* x = dynamic_cast<LayoutElement*>(p); x && !m_Roles.layoutElement) m_Roles.layoutElement = x;
-        if (auto* x = dynamic_cast<ContentSizeFitter*>(p); x && !m_Roles.sizeFitter) m_Roles.sizeFitter = x;
-        if (auto* x = dynamic_cast<AspectRatioFitter*>(p); x && !m_Roles.aspectFitter) m_Roles.aspectFitter = x;
+        if (auto* x = dynamic_cast<LayoutGroup*>(p); x && !m_Roles.layoutGroup)
+            m_Roles.layoutGroup = x;
+        if (auto* x = dynamic_cast<LayoutElement*>(p); x && !m_Roles.layoutElement)
+            m_Roles.layoutElement = x;
+        if (auto* x = dynamic_cast<ContentSizeFitter*>(p); x && !m_Roles.sizeFitter)
+            m_Roles.sizeFitter = x;
+        if (auto* x = dynamic_cast<AspectRatioFitter*>(p); x && !m_Roles.aspectFitter)
+            m_Roles.aspectFitter = x;
         if (auto* x = dynamic_cast<SafeArea*>(p); x && !m_Roles.safeArea) m_Roles.safeArea = x;
-        if (auto* x = dynamic_cast<ScrollRect*>(p); x && !m_Roles.scrollRect) m_Roles.scrollRect = x;
+        if (auto* x = dynamic_cast<ScrollRect*>(p); x && !m_Roles.scrollRect)
+            m_Roles.scrollRect = x;
         if (auto* x = dynamic_cast<Mask*>(p); x && !m_Roles.mask) m_Roles.mask = x;
         if (auto* x = dynamic_cast<RectMask2D*>(p); x && !m_Roles.mask) m_Roles.mask = x;
         if (auto* x = dynamic_cast<Selectable*>(p)) m_Roles.selectables.push_back(x);

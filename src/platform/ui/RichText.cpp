@@ -55,7 +55,8 @@ std::vector<TextSpan> RichText::Parse(std::string_view text) {
         std::optional<Color> opened;
         if (tag.substr(0, 6) == "color=") {
             std::string_view value = tag.substr(6);
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
             opened = ParseHexColor(value);
             handled = opened.has_value();
         } else if (tag == "/color") {
@@ -66,8 +67,10 @@ std::vector<TextSpan> RichText::Parse(std::string_view text) {
             continue;
         }
         Append(out, text.substr(plainStart, i - plainStart), current());
-        if (opened) stack.push_back(*opened);
-        else stack.pop_back();
+        if (opened)
+            stack.push_back(*opened);
+        else
+            stack.pop_back();
         i = close + 1;
         plainStart = i;
     }

@@ -13,7 +13,8 @@ void SafeArea::Refresh() {
     if (m_Applied && safe == m_LastSafeArea) return;
     m_LastSafeArea = safe;
     m_Applied = true;
-    rt->SetAnchors({safe.x / w, safe.y / h}, {(safe.x + safe.width) / w, (safe.y + safe.height) / h});
+    rt->SetAnchors({safe.x / w, safe.y / h},
+                   {(safe.x + safe.width) / w, (safe.y + safe.height) / h});
     rt->set_sizeDelta({0, 0});
     rt->set_anchoredPosition({0, 0});
 }

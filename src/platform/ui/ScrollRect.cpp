@@ -10,8 +10,12 @@
 namespace engine::ui {
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Get(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Get(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 RectTransform* ScrollRect::View() const {
@@ -28,8 +32,9 @@ bool ScrollRect::Bounds(Rect& view, Rect& c) const {
     const Vector3 scale = ct->localScale();
     if (ct->parentRect() == vt) {
         const RectTransform::Placement p = ct->PlaceIn(view);
-        c = {p.localPosition.x - pivot.x * p.size.x * scale.x, p.localPosition.y - pivot.y * p.size.y * scale.y,
-             p.size.x * scale.x, p.size.y * scale.y};
+        c = {p.localPosition.x - pivot.x * p.size.x * scale.x,
+             p.localPosition.y - pivot.y * p.size.y * scale.y, p.size.x * scale.x,
+             p.size.y * scale.y};
     } else {
         const auto corners = ct->GetWorldCorners();
         const Vector2 lo = vt->WorldToLocal(corners[0]), hi = vt->WorldToLocal(corners[2]);
@@ -59,8 +64,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     for (int a = 0; a < 2; ++a) {
         if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
         const float mn = Get(c.min(), a) + Get(delta, a), mx = Get(c.max(), a) + Get(delta, a);
-        if (Get(view.max(), a) > mx) At(offset, a) = Get(view.max(), a) - mx;
-        else if (Get(view.min(), a) < mn) At(offset, a) = Get(view.min(), a) - mn;
+        if (Get(view.max(), a) > mx)
+            At(offset, a) = Get(view.max(), a) - mx;
+        else if (Get(view.min(), a) < mn)
+            At(offset, a) = Get(view.min(), a) - mn;
     }
     return offset;
 }
@@ -121,7 +128,9 @@ Vector2 ScrollRect::PointerInView(Vector2 screen) const {
     return Vector2(vt->cachedWorldInverse.MultiplyPoint3x4(Vector3(screen)));
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { m_Velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    m_Velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content || !View()) return;
@@ -134,11 +143,14 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!m_Dragging || !content) return;
     Vector2 p = m_ContentStart + (PointerInView(e.position) - m_PointerStart);
-    if (movementType == MovementType::Clamped) p += CalculateOffset(p - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        p += CalculateOffset(p - content->anchoredPosition());
     SetContentPosition(p);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { m_Dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    m_Dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content) return;
@@ -154,7 +166,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     }
     // A wheel turned up (positive) reveals what lies above: the content moves down.
     Vector2 p = content->anchoredPosition() - d * scrollSensitivity;
-    if (movementType == MovementType::Clamped) p += CalculateOffset(p - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        p += CalculateOffset(p - content->anchoredPosition());
     StopMovement();
     SetContentPosition(p);
 }

@@ -31,16 +31,16 @@ void Selectable::ApplyLook() {
     if (!g) return;
     const State s = currentState();
     if (transition == Transition::ColorTint) {
-        g->stateTint = s == State::Disabled ? colors.disabledColor
+        g->stateTint = s == State::Disabled  ? colors.disabledColor
                        : s == State::Pressed ? colors.pressedColor
                                              : colors.normalColor;
     } else {
         g->stateTint = Color::white();
     }
     if (auto* img = dynamic_cast<Image*>(g); img && transition == Transition::SpriteSwap) {
-        img->overrideSprite = s == State::Disabled ? spriteState.disabledSprite
+        img->overrideSprite = s == State::Disabled  ? spriteState.disabledSprite
                               : s == State::Pressed ? spriteState.pressedSprite
-                                                    : nullptr;
+                                                    : Sprite{};
     }
 }
 

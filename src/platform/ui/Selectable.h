@@ -4,8 +4,8 @@
 
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/EventInterfaces.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace engine::ui {
@@ -21,8 +21,8 @@ public:
         Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
     };
     struct SpriteState {
-        SpritePtr pressedSprite;
-        SpritePtr disabledSprite;
+        Sprite pressedSprite;
+        Sprite disabledSprite;
     };
     enum class State { Normal, Pressed, Disabled };
 

@@ -9,25 +9,34 @@ namespace engine::ui {
 
 const TextLayoutResult& Text::Cached(Key& key, TextLayoutResult& cache, float width) {
     const FontMetrics& metrics = FontMetrics::Current();
-    if (key.width == width && key.font == font && key.size == fontSize && key.spacing == lineSpacing &&
-        key.rich == richText && key.metrics == &metrics && key.text == text)
+    const bool bold = fontStyle == FontStyle::Bold;
+    if (key.width == width && key.bold == bold && key.size == fontSize &&
+        key.spacing == lineSpacing && key.rich == richText && key.metrics == metrics.source() &&
+        key.text == text)
         return cache;
-    key = {text, font, fontSize, width, lineSpacing, richText, &metrics};
+    key = {text, bold, fontSize, width, lineSpacing, richText, metrics.source()};
     std::vector<TextSpan> spans;
-    if (richText) spans = RichText::Parse(text);
-    else spans.push_back({text, std::nullopt});
-    cache = TextLayout::Build(spans, font, fontSize, width, lineSpacing, metrics);
+    if (richText)
+        spans = RichText::Parse(text);
+    else
+        spans.push_back({text, std::nullopt});
+    cache = TextLayout::Build(spans, style(), width, lineSpacing, metrics);
     return cache;
 }
 
 const TextLayoutResult& Text::Layout(float width) {
-    if (horizontalOverflow == HorizontalWrapMode::Overflow) return Cached(m_UnwrappedKey, m_Unwrapped, 0);
+    if (horizontalOverflow == HorizontalWrapMode::Overflow)
+        return Cached(m_UnwrappedKey, m_Unwrapped, 0);
     return Cached(m_Key, m_Layout, width);
 }
 
-float Text::preferredWidth() { return Cached(m_UnwrappedKey, m_Unwrapped, 0).width; }
+float Text::preferredWidth() {
+    return Cached(m_UnwrappedKey, m_Unwrapped, 0).width;
+}
 
-float Text::preferredHeight(float width) { return Layout(width).height(); }
+float Text::preferredHeight(float width) {
+    return Layout(width).height();
+}
 
 bool Text::LayoutInput(int axis, float width, float& min, float& preferred) {
     min = 0;
@@ -51,7 +60,8 @@ std::pair<Vector2, Vector2> Text::CaretLine(const Rect& rect, size_t index) {
     for (size_t i = 0; i < layout.lines.size(); ++i)
         if (layout.lines[i].begin <= index) line = i;
     float x = 0;
-    if (line < layout.lines.size()) x = TextLayout::CaretX(layout, layout.lines[line], index, font, fontSize, FontMetrics::Current());
+    if (line < layout.lines.size())
+        x = TextLayout::CaretX(layout, layout.lines[line], index, style(), FontMetrics::Current());
     const Vector2 o = LineOrigin(rect, layout, line);
     return {{o.x + x, o.y - layout.lineHeight}, {o.x + x, o.y}};
 }
@@ -59,15 +69,16 @@ std::pair<Vector2, Vector2> Text::CaretLine(const Rect& rect, size_t index) {
 void Text::Populate(const GraphicContext& ctx, UIDrawList& out) {
     const TextLayoutResult& layout = Layout(ctx.rect.width);
     const FontMetrics& metrics = FontMetrics::Current();
-    const float ascent = metrics.Ascent(font, fontSize);
+    const float ascent = metrics.Ascent(style());
     for (size_t li = 0; li < layout.lines.size(); ++li) {
         const Vector2 o = LineOrigin(ctx.rect, layout, li);
-        if (verticalOverflow == VerticalWrapMode::Truncate && o.y - layout.lineHeight < ctx.rect.y - 0.01f) break;
+        if (verticalOverflow == VerticalWrapMode::Truncate &&
+            o.y - layout.lineHeight < ctx.rect.y - 0.01f)
+            break;
         for (const TextRun& run : layout.lines[li].runs) {
             DrawText d;
             d.text = run.text;
-            d.font = font;
-            d.pixelSize = fontSize * ctx.scale;
+            d.style = {fontSize * ctx.scale, fontStyle == FontStyle::Bold};
             d.origin = ctx.ToScreen({o.x + run.x, o.y});
             d.width = run.width * ctx.scale;
             d.lineHeight = layout.lineHeight * ctx.scale;
@@ -85,8 +96,9 @@ void Text::Populate(const GraphicContext& ctx, UIDrawList& out) {
         const auto [lo, hi] = CaretLine(ctx.rect, static_cast<size_t>(caretIndex));
         const float w = caretWidth;
         DrawQuad q;
-        q.pos = {ctx.ToScreen(lo), ctx.ToScreen(hi), ctx.ToScreen({hi.x + w, hi.y}), ctx.ToScreen({lo.x + w, lo.y})};
-        q.uv = {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
+        q.pos = {ctx.ToScreen(lo), ctx.ToScreen(hi), ctx.ToScreen({hi.x + w, hi.y}),
+                 ctx.ToScreen({lo.x + w, lo.y})};
+        q.uv = {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}};
         q.color = DrawColor(caretColor, ctx.alpha);
         out.AddQuad(q, ctx.clip);
     }

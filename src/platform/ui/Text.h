@@ -15,8 +15,10 @@ public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 
+    enum class FontStyle { Normal, Bold };
+
     std::string text;
-    FontId font = 0;
+    FontStyle fontStyle = FontStyle::Normal;
     float fontSize = 40;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
@@ -43,14 +45,15 @@ public:
     bool LayoutInput(int axis, float width, float& min, float& preferred) override;
 
 private:
+    TextStyle style() const { return {fontSize, fontStyle == FontStyle::Bold}; }
     Vector2 LineOrigin(const Rect& rect, const TextLayoutResult& layout, size_t line) const;
 
     struct Key {
         std::string text;
-        FontId font = -1;
+        bool bold = false;
         float size = -1, width = -2, spacing = -1;
         bool rich = false;
-        const FontMetrics* metrics = nullptr;
+        const void* metrics = nullptr;
         bool operator==(const Key&) const = default;
     };
     const TextLayoutResult& Cached(Key& key, TextLayoutResult& cache, float width);

@@ -16,10 +16,10 @@ struct Glyph {
 
 }  // namespace
 
-TextLayoutResult TextLayout::Build(const std::vector<TextSpan>& spans, FontId font, float size, float maxWidth,
-                                   float lineSpacing, const FontMetrics& metrics) {
+TextLayoutResult TextLayout::Build(const std::vector<TextSpan>& spans, TextStyle style,
+                                   float maxWidth, float lineSpacing, const FontMetrics& metrics) {
     TextLayoutResult out;
-    out.lineHeight = metrics.LineHeight(font, size) * lineSpacing;
+    out.lineHeight = metrics.LineHeight(style) * lineSpacing;
     std::vector<Glyph> glyphs;
     for (size_t s = 0; s < spans.size(); ++s) {
         const std::string& t = spans[s].text;
@@ -29,8 +29,8 @@ TextLayoutResult TextLayout::Build(const std::vector<TextSpan>& spans, FontId fo
             const size_t b = i;
             const char32_t cp = DecodeUtf8(t, i);
             const bool nl = cp == '\n';
-            glyphs.push_back({base + b, base + i, static_cast<int>(s), nl ? 0.0f : metrics.Advance(font, size, cp),
-                              cp == ' ', nl});
+            glyphs.push_back({base + b, base + i, static_cast<int>(s),
+                              nl ? 0.0f : metrics.Advance(style, cp), cp == ' ', nl});
         }
     }
     const bool wrap = maxWidth > 0 && std::isfinite(maxWidth);
@@ -46,7 +46,8 @@ TextLayoutResult TextLayout::Build(const std::vector<TextSpan>& spans, FontId fo
         for (size_t g = from; g < last; ++g) {
             const Glyph& gl = glyphs[g];
             if (gl.newline) continue;
-            if (line.runs.empty() || line.runs.back().color != spans[static_cast<size_t>(gl.span)].color) {
+            if (line.runs.empty() ||
+                line.runs.back().color != spans[static_cast<size_t>(gl.span)].color) {
                 line.runs.push_back({{}, spans[static_cast<size_t>(gl.span)].color, x, 0});
             }
             TextRun& run = line.runs.back();
@@ -89,11 +90,12 @@ TextLayoutResult TextLayout::Build(const std::vector<TextSpan>& spans, FontId fo
     return out;
 }
 
-float TextLayout::CaretX(const TextLayoutResult& layout, const TextLine& line, size_t index, FontId font, float size,
-                         const FontMetrics& metrics) {
+float TextLayout::CaretX(const TextLayoutResult& layout, const TextLine& line, size_t index,
+                         TextStyle style, const FontMetrics& metrics) {
     if (index <= line.begin) return 0;
     const size_t end = index < line.end ? index : line.end;
-    return metrics.Width(font, size, std::string_view(layout.plain).substr(line.begin, end - line.begin));
+    return metrics.Width(style,
+                         std::string_view(layout.plain).substr(line.begin, end - line.begin));
 }
 
 }  // namespace engine::ui

@@ -34,11 +34,11 @@ struct TextLayoutResult {
 class TextLayout {
 public:
     // `maxWidth` <= 0 or infinite: no wrapping.
-    static TextLayoutResult Build(const std::vector<TextSpan>& spans, FontId font, float size, float maxWidth,
-                                  float lineSpacing, const FontMetrics& metrics);
+    static TextLayoutResult Build(const std::vector<TextSpan>& spans, TextStyle style,
+                                  float maxWidth, float lineSpacing, const FontMetrics& metrics);
     // Distance from the start of the line to the caret at byte `index` of the plain text.
-    static float CaretX(const TextLayoutResult& layout, const TextLine& line, size_t index, FontId font,
-                        float size, const FontMetrics& metrics);
+    static float CaretX(const TextLayoutResult& layout, const TextLine& line, size_t index,
+                        TextStyle style, const FontMetrics& metrics);
 };
 
 }  // namespace engine::ui

@@ -8,7 +8,8 @@ namespace engine::ui {
 UIBehaviour::~UIBehaviour() {
     // The object's component list may keep its length (one removed, one added): drop the
     // looked-up roles so that nobody reaches this component again.
-    if (RectTransform* rt = m_Rect.get()) rt->InvalidateRoles();
+    if (RectTransform* rt = m_Rect.get())
+        rt->InvalidateRoles();
     else if (gameObject() && !gameObject()->IsDestroyed())
         if (auto* r = gameObject()->GetComponent<RectTransform>()) r->InvalidateRoles();
 }

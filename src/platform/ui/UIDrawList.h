@@ -10,30 +10,31 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui/FontMetrics.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Renderer.h"
 
 namespace engine::ui {
 
+// Texture coordinates follow the renderer's Quad: 0..1 with v = 0 at the picture's top row.
+// No texture fills the quad with its colour.
 struct DrawQuad {
     std::array<Vector2, 4> pos;
     std::array<Vector2, 4> uv;
     Color color;
-    TextureId texture = 0;
+    std::shared_ptr<const Texture2D> texture;
 };
 
 // One line, or the part of a line in one colour. `origin` is the top-left corner of the run's
 // line box; the glyphs' baseline lies `ascent` below it.
 struct DrawText {
     std::string text;
-    FontId font = 0;
-    float pixelSize = 0;  // font size in screen pixels (canvas scale applied)
+    TextStyle style;  // its size in screen pixels (canvas scale applied)
     Vector2 origin;
     float width = 0;  // advance of the run as measured by the current FontMetrics
     float lineHeight = 0;
