@@ -9,13 +9,14 @@
 #include "platform/app/Log.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 
 namespace app {
 
 namespace {
 
-bool LimitReached(const AppOptions& o, int64_t frames, double seconds) {
+bool LimitReached(const AppOptions& o, int64_t frames, double seconds,
+                  const std::function<bool()>& done) {
+    if (done && done()) return true;
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && seconds + 1e-9 >= *o.seconds) return true;
     return false;
@@ -33,28 +34,23 @@ void DrawPlaceholder(engine::SdlWindow& w) {
 
 }  // namespace
 
-void FrameLoop::Step(engine::Scene& scene, float unscaledDelta) {
-    scene.RunFrame(unscaledDelta);
-    scene.RunEndOfFrame();
-    engine::Input::NewFrame();
-}
-
-int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options) {
+int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
+                           const std::function<bool()>& done) {
     int64_t frames = 0;
     double seconds = 0.0;
-    if (!options.frames && !options.seconds) {
+    if (!options.frames && !options.seconds && !done) {
         engine::Log::Warning("headless run without --frames or --seconds: running until quit");
     }
-    while (!LimitReached(options, frames, seconds) && !engine::Application::quitRequested()) {
+    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
         Step(scene, kFrameSeconds);
         ++frames;
         seconds += kFrameSeconds;
     }
-    scene.ApplicationQuit();
     return 0;
 }
 
-int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options) {
+int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done) {
     std::string error;
     auto window =
         engine::SdlWindow::Open(engine::Application::productName(), error, options.software);
@@ -67,25 +63,27 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options) {
     int64_t frames = 0;
     double seconds = 0.0;
     bool paused = false;
-    while (!LimitReached(options, frames, seconds) && !engine::Application::quitRequested()) {
+    // A replay's pauses come from its recording, not from the window's focus.
+    const bool followFocus = options.replayPath.empty();
+    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
         const engine::WindowEvents ev = window->PollEvents();
         if (ev.quit) break;
-        if (ev.focusLost && !paused) {
+        if (ev.focusLost && !paused && followFocus) {
             paused = true;
-            scene.ApplicationPause(true);
+            GameStep::Pause(scene, true);
         }
-        if (ev.focusGained && paused) {
+        if (ev.focusGained && paused && followFocus) {
             paused = false;
-            scene.ApplicationPause(false);
+            GameStep::Pause(scene, false);
         }
         const auto now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
+        const float dt =
+            options.fixedStep ? kFrameSeconds : std::chrono::duration<float>(now - last).count();
         last = now;
-        scene.RunFrame(dt);
-        DrawPlaceholder(*window);
-        window->Present();
-        scene.RunEndOfFrame();
-        engine::Input::NewFrame();
+        GameStep::Frame(scene, dt, [&] {
+            DrawPlaceholder(*window);
+            window->Present();
+        });
         ++frames;
         seconds += dt;
         // Present may not wait for the display (software renderer): keep to the frame rate.
@@ -93,7 +91,6 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options) {
                                       std::chrono::duration<double>(1.0 / 60.0));
         std::this_thread::sleep_until(target);
     }
-    scene.ApplicationQuit();
     return 0;
 }
 

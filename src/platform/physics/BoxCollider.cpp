@@ -33,6 +33,11 @@ bool BoxCollider::IsQueryable() const {
     return m_Enabled && !destroyPending() && go && go->activeInHierarchy() && !go->destroyPending();
 }
 
+Bounds BoxCollider::bounds() const {
+    if (Physics::s_BatchDepth > 0 && m_CacheStamp == Physics::s_BatchStamp) return m_CachedBounds;
+    return WorldBox().Aabb();
+}
+
 OrientedBox BoxCollider::WorldBox() const {
     const Transform* t = transform();
     const Vector3 s = t->lossyScale();

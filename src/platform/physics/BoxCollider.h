@@ -3,6 +3,8 @@
 // object is active.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Bounds.h"
@@ -34,10 +36,14 @@ public:
     // Enabled, on an active object that is not being destroyed.
     bool IsQueryable() const;
     OrientedBox WorldBox() const;
-    // The world axis-aligned box around the collider.
-    Bounds bounds() const { return WorldBox().Aabb(); }
+    // The world axis-aligned box around the collider (from the open batch's snapshot when one
+    // is open, see Physics::BatchScope).
+    Bounds bounds() const;
 
 private:
+    friend class Physics;
+    mutable Bounds m_CachedBounds;
+    mutable uint64_t m_CacheStamp = 0;
     Vector3 m_Center;
     Vector3 m_Size = Vector3::one();
     bool m_IsTrigger = false;

@@ -122,17 +122,23 @@ const std::vector<Physics::Entry>& Physics::Snapshot() {
     static std::vector<Entry> store;
     if (s_BatchDepth > 0 && s_SnapshotValid) return store;
     store.clear();
+    ++s_BatchStamp;
     for (BoxCollider* c : Colliders()) {
         if (!c->gameObject()) continue;
         const OrientedBox box = c->WorldBox();
         store.push_back({c, box, box.Aabb()});
+        c->m_CachedBounds = store.back().aabb;
+        c->m_CacheStamp = s_BatchStamp;
     }
     s_SnapshotValid = s_BatchDepth > 0;
     return store;
 }
 
 Physics::BatchScope::BatchScope() {
-    if (s_BatchDepth++ == 0) s_SnapshotValid = false;
+    if (s_BatchDepth++ == 0) {
+        s_SnapshotValid = false;
+        ++s_BatchStamp;  // boxes cached by an earlier batch are stale
+    }
 }
 Physics::BatchScope::~BatchScope() {
     if (--s_BatchDepth == 0) s_SnapshotValid = false;

@@ -2,6 +2,7 @@
 // trigger flag, against every queryable box collider of the process.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
     static const std::vector<Entry>& Snapshot();
 
     static inline int s_BatchDepth = 0;
+    static inline uint64_t s_BatchStamp = 0;  // names the snapshot colliders cached from
     static inline bool s_SnapshotValid = false;
 };
 

@@ -1,0 +1,95 @@
+// A level played on indices instead of scene objects, for the solver, the bot and the
+// generator: the board's flow (take, draw, door flips, the miss counter, steered draws) over the
+// shared tile and deck rules. Covers come from the real colliders, computed once per level.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/DominoRules.h"
+#include "board/LevelData.h"
+
+namespace levels {
+
+using Kavro::LevelData;
+using Kavro::LevelTileData;
+using Kavro::LineStep;
+using Kavro::WinningLine;
+
+// The rules' settings for one level number.
+struct SimRules {
+    int level = 1;  // the level number (random face range)
+    int themeCount = 10;
+    int maxMisses = 1;  // the deck's miss allowance at this level
+    bool canSame = true;
+    Kavro::TileOrientations orientations{{0, 0, 0}, {0, 90, 0}, {0, 270, 0}};
+};
+
+// What a level is, once: its tiles' faces and kinds, who covers whom, and the deck's rules.
+struct SimLevel {
+    SimRules rules;
+    LevelData data;
+    std::vector<std::vector<int>> coveredBy;              // tiles whose collider covers tile i
+    std::vector<std::pair<int, int>> sameHeightOverlaps;  // tiles sharing volume at one height
+
+    // Builds the colliders of the level in a scratch scene and asks the shared cover test.
+    static SimLevel Make(const LevelData& data, const SimRules& rules);
+    int size() const { return static_cast<int>(data.tiles.size()); }
+};
+
+class BoardSim {
+public:
+    static constexpr int kNoHand = -1000000;
+
+    explicit BoardSim(const SimLevel& level);
+
+    // The automatic first draw of the level.
+    void Start();
+
+    bool IsTaken(int i) const { return m_Taken[i] != 0; }
+    bool IsFree(int i) const;
+    bool Matches(int i) const;
+    bool CanTake(int i) const { return !IsTaken(i) && IsFree(i) && Matches(i); }
+    void Take(int i);
+    int deckLeft() const { return m_DeckLeft; }
+    // A draw whose faces come from the authored sequence (no steering, no random face).
+    bool DrawIsAuthored() const;
+    // Draws the next deck tile with the board's rules (steered or random faces use the shared
+    // random generator).
+    void Draw();
+    bool Won() const { return m_TakenCount == m_Level.size(); }
+    bool AnyTake() const;
+    std::vector<int> Takeable() const;
+
+    // The hand tile's open faces as they stand.
+    std::vector<int> OpenFaces() const;
+    Kavro::DominoDoorFace DoorFaceNow(int i) const;
+    int takenCount() const { return m_TakenCount; }
+    int draws() const { return m_Draws; }
+    int misses() const { return m_Misses; }
+    // A compact key of everything that decides the rest of the game.
+    std::string Key() const;
+
+private:
+    struct Hand {
+        int id = kNoHand;  // a board tile index, or -1 - draw index for a deck tile
+        Kavro::DominoType type = Kavro::DominoType::Normal;
+        int a = -1, b = -1;
+        engine::Vector3 euler;
+    };
+    bool HandMatches(int i, bool forceHorizontal) const;
+    void Hold(int id, Kavro::DominoType type, int a, int b, bool forceHorizontal);
+    int AuthoredFace(bool typeA) const;
+
+    const SimLevel& m_Level;
+    std::vector<uint8_t> m_Taken;
+    int m_TakenCount = 0;
+    int m_DoorFlips = 0;
+    Hand m_Hand;
+    int m_Draws = 0;  // the deck's draw index
+    int m_DeckLeft = 0;
+    int m_Misses = 0;
+};
+
+}  // namespace levels
