@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/ClockSetting.h"
+#include "app/GameReport.h"
 #include "app/GameStep.h"
 #include "platform/app/Application.h"
 #include "platform/app/BusySignals.h"
@@ -162,6 +163,10 @@ struct Driver::Commands {
         return json::object();
     }
 
+    static json State(Driver& d, const json&) { return GameReport::State(d.m_Scene); }
+
+    static json Analytics(Driver& d, const json&) { return GameReport::Analytics(d.m_Scene); }
+
     static json Screenshot(Driver& d, const json& cmd) {
         const std::string path = Text(cmd, "path");
         if (!d.m_Screenshotter) throw CommandError("this build cannot take screenshots");
@@ -172,9 +177,13 @@ struct Driver::Commands {
 
     static const std::map<std::string, Handler, std::less<>>& Table() {
         static const std::map<std::string, Handler, std::less<>> table = {
+            // clang-format off
             {"frames", Frames}, {"wait", Wait}, {"settle", Settle},
-            {"tap", Tap},       {"key", Key},   {"clock", Clock},
-            {"pause", Pause},   {"quit", Quit}, {"screenshot", Screenshot},
+            {"tap", Tap}, {"key", Key},
+            {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
+            {"state", State}, {"analytics", Analytics},
+            {"screenshot", Screenshot},
+            // clang-format on
         };
         return table;
     }

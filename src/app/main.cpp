@@ -17,6 +17,7 @@
 #include "app/Recorder.h"
 #include "app/Replayer.h"
 #include "app/TempFolder.h"
+#include "art/DemoBoard.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     cli.add_option("--replay", options.replayPath,
                    "Play a recording back and check that it reaches the same state")
         ->excludes(record);
+    cli.add_option("--screenshot", options.screenshot,
+                   "Render the frame after --frames N (default 1) headless to this PNG file");
+    cli.add_flag("--demo", options.demo, "Show the sample table instead of the game");
     bool showVersion = false;
     cli.add_flag("--version", showVersion, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
@@ -148,7 +152,10 @@ int main(int argc, char** argv) {
 
     std::FILE* answers = options.driver || replayer ? TakeStdout() : stdout;
     engine::Scene scene;
-    scene.Load(scene::BuildGameScene);
+    if (options.demo)
+        scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });
+    else
+        scene.Load(scene::BuildGameScene);
     if (recorder) recorder->Attach(scene);
 
     int code = 0;
@@ -169,7 +176,9 @@ int main(int argc, char** argv) {
         const int driverCode = d.Run(std::cin, answers);
         return code != 0 ? code : driverCode;
     }
-    if (!replayer) {
+    if (!options.screenshot.empty() && !replayer) {
+        code = app::FrameLoop::RunScreenshot(scene, options);
+    } else if (!replayer) {
         code = options.headless ? app::FrameLoop::RunHeadless(scene, options)
                                 : app::FrameLoop::RunWindow(scene, options);
         if (code == 2) return code;  // no window: nothing ran
