@@ -82,7 +82,10 @@ UINode UIBuilder::Toggle(Transform* parent, const std::string& name, const std::
     UINode check = Image(bg, "Checkmark", Color::FromHex(0x2E7D32)).Stretch(12, 12, 12, 12);
     check.Get<ui::Image>()->raycastTarget = false;
     // Tapping the label flips the switch too.
-    Text(n, "Label", label, 40, TextAnchor::MiddleLeft).Stretch(110, 0, 0, 0).Get<ui::Text>()->raycastTarget = true;
+    Text(n, "Label", label, 40, TextAnchor::MiddleLeft)
+        .Stretch(110, 0, 0, 0)
+        .Get<ui::Text>()
+        ->raycastTarget = true;
     auto* t = n.Add<ui::Toggle>();
     t->targetGraphic = bg.Get<ui::Image>();
     t->graphic = check.Get<ui::Image>();

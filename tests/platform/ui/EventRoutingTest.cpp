@@ -2,12 +2,12 @@
 // canvas groups, masks, canvas sorting, the input switch, Esc and Enter, toggles.
 #include <gtest/gtest.h>
 
+#include "UITest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Toggle.h"
-#include "UITest.h"
 
 namespace {
 
@@ -18,7 +18,10 @@ class EventRoutingTest : public ui_test::UITest {
 protected:
     // A button at a screen rectangle (the canvas is the screen at this size), counting clicks.
     UINode MakeButton(engine::Transform* parent, const char* name, engine::Rect r, int& clicks) {
-        UINode b = UIBuilder::Button(parent, name, "label").Anchor(AnchorPreset::BottomLeft).Pos(r.x, r.y).Size(r.width, r.height);
+        UINode b = UIBuilder::Button(parent, name, "label")
+                       .Anchor(AnchorPreset::BottomLeft)
+                       .Pos(r.x, r.y)
+                       .Size(r.width, r.height);
         b.Get<Button>()->onClick.AddListener([&clicks] { ++clicks; });
         return b;
     }
@@ -28,7 +31,7 @@ protected:
 TEST_F(EventRoutingTest, TheTopmostButtonTakesTheTapAndLabelsLetItThrough) {
     MakeButton(canvas, "A", {100, 100, 600, 600}, a);
     MakeButton(canvas, "B", {300, 300, 200, 200}, b);  // drawn later: on top
-    Tap({400, 400});  // on B and on its label
+    Tap({400, 400});                                   // on B and on its label
     EXPECT_EQ(b, 1);
     EXPECT_EQ(a, 0);
     Tap({150, 150});
@@ -93,10 +96,15 @@ TEST_F(EventRoutingTest, CanvasGroupsLockFadeAndLetTapsThrough) {
 
 TEST_F(EventRoutingTest, AMaskHidesAndUntargetsWhatLiesOutsideIt) {
     MakeButton(canvas, "A", {0, 0, 1080, 1920}, a);
-    UINode view = UIBuilder::Panel(canvas, "view").Anchor(AnchorPreset::BottomLeft).Size(400, 400).Pos(100, 100);
+    UINode view = UIBuilder::Panel(canvas, "view")
+                      .Anchor(AnchorPreset::BottomLeft)
+                      .Size(400, 400)
+                      .Pos(100, 100);
     view.Add<RectMask2D>();
     UINode inside = MakeButton(view, "B", {0, 0, 0, 0}, b);
-    inside.Anchor(AnchorPreset::BottomLeft).Pos(200, 200).Size(400, 100);  // sticks out on the right
+    inside.Anchor(AnchorPreset::BottomLeft)
+        .Pos(200, 200)
+        .Size(400, 100);  // sticks out on the right
 
     Tap({450, 350});  // the visible half
     EXPECT_EQ(b, 1);
@@ -160,10 +168,14 @@ TEST_F(EventRoutingTest, TheInputSwitchDropsTapsAndAPressInProgress) {
 
 TEST_F(EventRoutingTest, EscAndEnterPressTheTopmostReachableShortcut) {
     int screenClose = 0, popupClose = 0, confirm = 0, fallback = 0;
-    MakeButton(canvas, "screenClose", {900, 1700, 100, 100}, screenClose).Get<Button>()->shortcut = Button::Shortcut::Cancel;
-    UINode popup = UIBuilder::Image(canvas, "popup", engine::Color(0, 0, 0, 0.6f)).Stretch();  // the dimming backdrop
-    MakeButton(popup, "close", {800, 1200, 100, 100}, popupClose).Get<Button>()->shortcut = Button::Shortcut::Cancel;
-    MakeButton(popup, "ok", {400, 600, 300, 120}, confirm).Get<Button>()->shortcut = Button::Shortcut::Submit;
+    MakeButton(canvas, "screenClose", {900, 1700, 100, 100}, screenClose).Get<Button>()->shortcut =
+        Button::Shortcut::Cancel;
+    UINode popup = UIBuilder::Image(canvas, "popup", engine::Color(0, 0, 0, 0.6f))
+                       .Stretch();  // the dimming backdrop
+    MakeButton(popup, "close", {800, 1200, 100, 100}, popupClose).Get<Button>()->shortcut =
+        Button::Shortcut::Cancel;
+    MakeButton(popup, "ok", {400, 600, 300, 120}, confirm).Get<Button>()->shortcut =
+        Button::Shortcut::Submit;
     EventSystem::current()->onCancel.AddListener([&] { ++fallback; });
 
     Key(engine::KeyCode::Escape);
@@ -182,7 +194,10 @@ TEST_F(EventRoutingTest, EscAndEnterPressTheTopmostReachableShortcut) {
 }
 
 TEST_F(EventRoutingTest, RotatedButtonsAreHitWhereTheyAreDrawn) {
-    UINode bar = MakeButton(canvas, "bar", {0, 0, 0, 0}, a).Anchor(AnchorPreset::Center).Size(400, 60).Rotate(90);
+    UINode bar = MakeButton(canvas, "bar", {0, 0, 0, 0}, a)
+                     .Anchor(AnchorPreset::Center)
+                     .Size(400, 60)
+                     .Rotate(90);
     (void)bar;
     Tap({540, 1140});  // above the centre: inside only once turned upright
     EXPECT_EQ(a, 1);

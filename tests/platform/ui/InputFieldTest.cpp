@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/Button.h"
 #include "UITest.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -78,10 +78,14 @@ TEST_F(InputFieldTest, LimitsControlCharactersAndMultiByteLetters) {
     Type("\xE2\x82\xAC");  // € before it
     EXPECT_EQ(field->text(), "ab\xE2\x82\xAC\xC3\xA9");
     Type("cdef");
-    EXPECT_EQ(field->text(), "ab\xE2\x82\xAC" "c\xC3\xA9");  // five letters, the rest dropped
+    EXPECT_EQ(field->text(),
+              "ab\xE2\x82\xAC"
+              "c\xC3\xA9");  // five letters, the rest dropped
     Key(KeyCode::End);
     Key(KeyCode::Backspace);
-    EXPECT_EQ(field->text(), "ab\xE2\x82\xAC" "c");
+    EXPECT_EQ(field->text(),
+              "ab\xE2\x82\xAC"
+              "c");
     field->set_text("far too long");
     EXPECT_EQ(field->text(), "far t");
 }

@@ -2,6 +2,7 @@
 // alignment, forced expansion and flexible sizes; text heights that follow the width; fitters.
 #include <gtest/gtest.h>
 
+#include "UITest.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "UITest.h"
 
 namespace {
 
@@ -51,15 +51,35 @@ TEST_F(LayoutGroupTest, ARowPlacesAndSizesItsChildren) {
     // A 1000x200 row, padding 10 left and right and 5 top and bottom, 20 apart, three children
     // asking for 100x50.
     const RowCase cases[] = {
-        {"packed left, full height", false, true, TextAnchor::UpperLeft, -1,
+        {"packed left, full height",
+         false,
+         true,
+         TextAnchor::UpperLeft,
+         -1,
          {{10, 5, 100, 190}, {130, 5, 100, 190}, {250, 5, 100, 190}}},
-        {"forced to share the width", true, true, TextAnchor::UpperLeft, -1,
+        {"forced to share the width",
+         true,
+         true,
+         TextAnchor::UpperLeft,
+         -1,
          {{10, 5, 313.333f, 190}, {343.333f, 5, 313.333f, 190}, {676.667f, 5, 313.333f, 190}}},
-        {"centred, preferred height", false, false, TextAnchor::MiddleCenter, -1,
+        {"centred, preferred height",
+         false,
+         false,
+         TextAnchor::MiddleCenter,
+         -1,
          {{330, 75, 100, 50}, {450, 75, 100, 50}, {570, 75, 100, 50}}},
-        {"bottom right", false, false, TextAnchor::LowerRight, -1,
+        {"bottom right",
+         false,
+         false,
+         TextAnchor::LowerRight,
+         -1,
          {{650, 145, 100, 50}, {770, 145, 100, 50}, {890, 145, 100, 50}}},
-        {"one flexible child takes the surplus", false, false, TextAnchor::UpperLeft, 1,
+        {"one flexible child takes the surplus",
+         false,
+         false,
+         TextAnchor::UpperLeft,
+         1,
          {{10, 5, 100, 50}, {130, 5, 740, 50}, {890, 5, 100, 50}}},
     };
     for (const auto& c : cases) {
@@ -88,12 +108,16 @@ TEST_F(LayoutGroupTest, ARowPlacesAndSizesItsChildren) {
 
 TEST_F(LayoutGroupTest, IgnoredAndInactiveChildrenTakeNoPlace) {
     UINode row = UIBuilder::Panel(canvas, "row").Anchor(AnchorPreset::Center).Size(1000, 100);
-    row.With<HorizontalLayoutGroup>([](HorizontalLayoutGroup& g) { g.childForceExpandWidth = false; });
-    UINode a = UIBuilder::Image(row, "a"), hidden = UIBuilder::Image(row, "hidden"), free = UIBuilder::Image(row, "free"),
-           b = UIBuilder::Image(row, "b");
-    for (UINode* n : {&a, &hidden, &b}) n->With<LayoutElement>([](LayoutElement& e) { e.preferredWidth = 200; });
+    row.With<HorizontalLayoutGroup>(
+        [](HorizontalLayoutGroup& g) { g.childForceExpandWidth = false; });
+    UINode a = UIBuilder::Image(row, "a"), hidden = UIBuilder::Image(row, "hidden"),
+           free = UIBuilder::Image(row, "free"), b = UIBuilder::Image(row, "b");
+    for (UINode* n : {&a, &hidden, &b})
+        n->With<LayoutElement>([](LayoutElement& e) { e.preferredWidth = 200; });
     hidden.Active(false);
-    free.With<LayoutElement>([](LayoutElement& e) { e.ignoreLayout = true; }).Size(50, 50).Pos(0, 0);
+    free.With<LayoutElement>([](LayoutElement& e) { e.ignoreLayout = true; })
+        .Size(50, 50)
+        .Pos(0, 0);
     ExpectBox(BoxOf(a, row), {0, 0, 200, 100});
     ExpectBox(BoxOf(b, row), {200, 0, 200, 100});
     ExpectBox(BoxOf(free, row), {475, 25, 50, 50});  // left where it was put
@@ -106,8 +130,10 @@ TEST_F(LayoutGroupTest, AColumnOfTextsGrowsWithTheirWrappedHeight) {
         g.spacing = 10;
         g.childForceExpandHeight = false;
     });
-    column.With<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::FitMode::PreferredSize; });
-    UINode wrapped = UIBuilder::Text(column, "wrapped", "aaaa bbbb cccc dddd", 40, TextAnchor::UpperLeft);
+    column.With<ContentSizeFitter>(
+        [](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::FitMode::PreferredSize; });
+    UINode wrapped =
+        UIBuilder::Text(column, "wrapped", "aaaa bbbb cccc dddd", 40, TextAnchor::UpperLeft);
     UINode single = UIBuilder::Text(column, "single", "x", 40, TextAnchor::UpperLeft);
     UINode spacer = UIBuilder::Panel(column, "spacer");
     spacer.With<LayoutElement>([](LayoutElement& e) {
@@ -138,18 +164,43 @@ struct GridCase {
 TEST_F(LayoutGroupTest, AGridFillsCellsFromItsCorner) {
     using G = GridLayoutGroup;
     const GridCase cases[] = {
-        {"three columns", G::Constraint::FixedColumnCount, G::Corner::UpperLeft, G::StartAxis::Horizontal, 500,
-         {0, 0, 100, 50}, {0, 110, 100, 50}, 160},
-        {"from the lower right", G::Constraint::FixedColumnCount, G::Corner::LowerRight, G::StartAxis::Horizontal, 500,
-         {220, 110, 100, 50}, {220, 0, 100, 50}, 160},
-        {"two rows, column first", G::Constraint::FixedRowCount, G::Corner::UpperLeft, G::StartAxis::Vertical, 500,
-         {0, 0, 100, 50}, {330, 0, 100, 50}, 105},
-        {"as many as fit in 350", G::Constraint::Flexible, G::Corner::UpperLeft, G::StartAxis::Horizontal, 350,
-         {0, 0, 100, 50}, {0, 110, 100, 50}, 160},
+        {"three columns",
+         G::Constraint::FixedColumnCount,
+         G::Corner::UpperLeft,
+         G::StartAxis::Horizontal,
+         500,
+         {0, 0, 100, 50},
+         {0, 110, 100, 50},
+         160},
+        {"from the lower right",
+         G::Constraint::FixedColumnCount,
+         G::Corner::LowerRight,
+         G::StartAxis::Horizontal,
+         500,
+         {220, 110, 100, 50},
+         {220, 0, 100, 50},
+         160},
+        {"two rows, column first",
+         G::Constraint::FixedRowCount,
+         G::Corner::UpperLeft,
+         G::StartAxis::Vertical,
+         500,
+         {0, 0, 100, 50},
+         {330, 0, 100, 50},
+         105},
+        {"as many as fit in 350",
+         G::Constraint::Flexible,
+         G::Corner::UpperLeft,
+         G::StartAxis::Horizontal,
+         350,
+         {0, 0, 100, 50},
+         {0, 110, 100, 50},
+         160},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        UINode grid = UIBuilder::Panel(canvas, "grid").Anchor(AnchorPreset::TopLeft).Size(c.width, 0);
+        UINode grid =
+            UIBuilder::Panel(canvas, "grid").Anchor(AnchorPreset::TopLeft).Size(c.width, 0);
         grid.With<G>([&](G& g) {
             g.cellSize = {100, 50};
             g.spacing = {10, 5};
@@ -158,7 +209,9 @@ TEST_F(LayoutGroupTest, AGridFillsCellsFromItsCorner) {
             g.startCorner = c.corner;
             g.startAxis = c.axis;
         });
-        grid.With<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = ContentSizeFitter::FitMode::PreferredSize; });
+        grid.With<ContentSizeFitter>([](ContentSizeFitter& f) {
+            f.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        });
         UINode kids[7];
         for (auto& k : kids) k = UIBuilder::Image(grid, "cell");
         ExpectBox(BoxOf(kids[0], grid), c.first);

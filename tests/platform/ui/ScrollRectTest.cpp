@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "UITest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "UITest.h"
 
 namespace {
 
@@ -20,9 +20,8 @@ protected:
     ScrollRectTest() {
         view = UIBuilder::ScrollView(canvas, "list").Anchor(AnchorPreset::Center).Size(800, 1000);
         scroll = view.Get<ScrollRect>();
-        UIBuilder::Content(view).With<VerticalLayoutGroup>([](VerticalLayoutGroup& g) {
-            g.childForceExpandHeight = false;
-        });
+        UIBuilder::Content(view).With<VerticalLayoutGroup>(
+            [](VerticalLayoutGroup& g) { g.childForceExpandHeight = false; });
         AddRows(20);
         Frames(1);
     }

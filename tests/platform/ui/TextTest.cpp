@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "UITest.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
-#include "UITest.h"
 
 namespace {
 
@@ -20,11 +20,13 @@ struct ParseCase {
 };
 
 TEST(RichTextTest, ColourTagsSplitTheTextAndBadTagsStayVisible) {
-    const Color red = Color::FromHex(0xFF0000), green = Color::FromHex(0x00FF00), blue = Color::FromHex(0x0000FF);
+    const Color red = Color::FromHex(0xFF0000), green = Color::FromHex(0x00FF00),
+                blue = Color::FromHex(0x0000FF);
     const ParseCase cases[] = {
         {"plain", {{"plain", std::nullopt}}},
         {"a<color=#FF0000>b</color>c", {{"a", std::nullopt}, {"b", red}, {"c", std::nullopt}}},
-        {"<color=#00FF00>x<color=#0000FF>y</color>z</color>", {{"x", green}, {"y", blue}, {"z", green}}},
+        {"<color=#00FF00>x<color=#0000FF>y</color>z</color>",
+         {{"x", green}, {"y", blue}, {"z", green}}},
         {"<color=#ff000080>h</color>", {{"h", Color::FromHex(0xFF000080, true)}}},
         {"<color=\"#0000ff\">q</color>", {{"q", blue}}},
         {"<color=#FF0000>never closed", {{"never closed", red}}},
@@ -69,7 +71,8 @@ TEST(TextLayoutTest, LinesBreakAtSpacesInsideLongWordsAndAtNewlines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" in " << c.width);
-        const auto r = TextLayout::Build(RichText::Parse(c.text), {40, false}, c.width, 1, FontMetrics::Current());
+        const auto r = TextLayout::Build(RichText::Parse(c.text), {40, false}, c.width, 1,
+                                         FontMetrics::Current());
         EXPECT_EQ(Lines(r), c.lines);
         EXPECT_FLOAT_EQ(r.width, c.widest);
         EXPECT_FLOAT_EQ(r.height(), 48.0f * c.lines.size());
@@ -78,8 +81,8 @@ TEST(TextLayoutTest, LinesBreakAtSpacesInsideLongWordsAndAtNewlines) {
 
 TEST(TextLayoutTest, RunsKeepTheirColourAndOffsetAndTheCaretFindsItsColumn) {
     const Color red = Color::FromHex(0xFF0000);
-    const auto r = TextLayout::Build(RichText::Parse("aa <color=#FF0000>bb cc</color>"), {40, false}, 110, 1,
-                                     FontMetrics::Current());
+    const auto r = TextLayout::Build(RichText::Parse("aa <color=#FF0000>bb cc</color>"),
+                                     {40, false}, 110, 1, FontMetrics::Current());
     ASSERT_EQ(r.lines[0].runs.size(), 2u);
     EXPECT_EQ(r.lines[0].runs[0].text, "aa ");
     EXPECT_FALSE(r.lines[0].runs[0].color);
@@ -87,18 +90,20 @@ TEST(TextLayoutTest, RunsKeepTheirColourAndOffsetAndTheCaretFindsItsColumn) {
     EXPECT_EQ(r.lines[0].runs[1].color, red);
     EXPECT_EQ(r.lines[1].runs[0].color, red);
 
-    const auto plain = TextLayout::Build({{"hello world", std::nullopt}}, {40, false}, 130, 1, FontMetrics::Current());
+    const auto plain = TextLayout::Build({{"hello world", std::nullopt}}, {40, false}, 130, 1,
+                                         FontMetrics::Current());
     ASSERT_EQ(plain.lines.size(), 2u);
     EXPECT_EQ(plain.lines[1].begin, 6u);
-    EXPECT_FLOAT_EQ(TextLayout::CaretX(plain, plain.lines[1], 8, {40, false}, FontMetrics::Current()), 44);
+    EXPECT_FLOAT_EQ(
+        TextLayout::CaretX(plain, plain.lines[1], 8, {40, false}, FontMetrics::Current()), 44);
 }
 
 class TextTest : public ui_test::UITest {};
 
 TEST_F(TextTest, RunsAreAlignedInTheBoxAndScaledWithTheCanvas) {
     engine::Screen::SetSize(540, 960);  // half size: canvas units are half a pixel
-    UINode n = UIBuilder::Text(canvas, "t", "abc <color=#FF0000>de</color>", 40, TextAnchor::MiddleCenter,
-                               Color::white())
+    UINode n = UIBuilder::Text(canvas, "t", "abc <color=#FF0000>de</color>", 40,
+                               TextAnchor::MiddleCenter, Color::white())
                    .Anchor(AnchorPreset::BottomLeft)
                    .Size(400, 100);
     auto* text = n.Get<Text>();
