@@ -22,6 +22,8 @@ struct AppOptions {
     std::string replayPath;
     // Frames run at exactly 1/60 s, also in a window: recordings and replays need it.
     bool fixedStep = false;
+    std::string screenshot;  // PNG path: render headless with the software renderer
+    bool demo = false;       // the sample table instead of the game
 };
 
 }  // namespace app

@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "app/ClockSetting.h"
+#include "app/GameReport.h"
 #include "app/GameStep.h"
+#include "app/UiReport.h"
 #include "platform/app/Application.h"
 #include "platform/app/BusySignals.h"
 #include "platform/app/Log.h"
@@ -112,15 +114,38 @@ struct Driver::Commands {
         }
     }
 
-    static json Tap(Driver& d, const json& cmd) {
-        const engine::Vector2 p = ReferencePoint(cmd);
-        // Like a click: the press in one frame, the release in the next.
+    // Like a click: the press in one frame, the release in the next. `p` is bottom-left based.
+    static json Click(Driver& d, engine::Vector2 p) {
         engine::Input::FeedPointerButton(0, true, p);
         d.Step(1);
         engine::Input::FeedPointerButton(0, false, p);
         d.Step(1);
+        return {{"x", p.x}, {"y", float(engine::Screen::kReferenceHeight) - p.y}};
+    }
+
+    static json Tap(Driver& d, const json& cmd) {
+        Click(d, ReferencePoint(cmd));
         return json::object();
     }
+
+    static engine::GameObject& UiObject(Driver& d, const json& cmd) {
+        const std::string path = Text(cmd, "path");
+        engine::GameObject* go = UiReport::Find(d.m_Scene, path);
+        if (!go) throw CommandError("no object at \"" + path + "\"");
+        return *go;
+    }
+
+    static json Press(Driver& d, const json& cmd) {
+        engine::GameObject& go = UiObject(d, cmd);
+        engine::Vector2 p;
+        std::string error;
+        if (!UiReport::PressPoint(go, p, error)) throw CommandError(error);
+        return Click(d, p);
+    }
+
+    static json Ui(Driver& d, const json& cmd) { return UiReport::Describe(UiObject(d, cmd)); }
+
+    static json UiTree(Driver& d, const json&) { return UiReport::Tree(d.m_Scene); }
 
     static json Key(Driver& d, const json& cmd) {
         const std::string name = Text(cmd, "key");
@@ -162,6 +187,10 @@ struct Driver::Commands {
         return json::object();
     }
 
+    static json State(Driver& d, const json&) { return GameReport::State(d.m_Scene); }
+
+    static json Analytics(Driver& d, const json&) { return GameReport::Analytics(d.m_Scene); }
+
     static json Screenshot(Driver& d, const json& cmd) {
         const std::string path = Text(cmd, "path");
         if (!d.m_Screenshotter) throw CommandError("this build cannot take screenshots");
@@ -172,9 +201,14 @@ struct Driver::Commands {
 
     static const std::map<std::string, Handler, std::less<>>& Table() {
         static const std::map<std::string, Handler, std::less<>> table = {
+            // clang-format off
             {"frames", Frames}, {"wait", Wait}, {"settle", Settle},
-            {"tap", Tap},       {"key", Key},   {"clock", Clock},
-            {"pause", Pause},   {"quit", Quit}, {"screenshot", Screenshot},
+            {"tap", Tap}, {"press", Press}, {"key", Key},
+            {"ui", Ui}, {"ui_tree", UiTree},
+            {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
+            {"state", State}, {"analytics", Analytics},
+            {"screenshot", Screenshot},
+            // clang-format on
         };
         return table;
     }

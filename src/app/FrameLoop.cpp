@@ -1,6 +1,7 @@
 // The headless and windowed frame loops.
 #include "app/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -8,7 +9,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/sdl/SdlWindow.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/sdl/SdlRenderer.h"
 
 namespace app {
 
@@ -20,16 +25,6 @@ bool LimitReached(const AppOptions& o, int64_t frames, double seconds,
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && seconds + 1e-9 >= *o.seconds) return true;
     return false;
-}
-
-void DrawPlaceholder(engine::SdlWindow& w) {
-    // A felt table with a few tiles on it, until the board is drawn.
-    w.Clear(engine::Color::FromHex(0x1F5E3B));
-    for (int i = 0; i < 5; ++i) {
-        const float x = 190.0f + i * 150.0f;
-        w.FillRect({x, 860, 120, 220}, engine::Color::FromHex(0xF4EEDC));
-        w.FillRect({x, 968, 120, 4}, engine::Color::FromHex(0x6B5B45));
-    }
 }
 
 }  // namespace
@@ -58,6 +53,10 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;
     }
+    engine::SdlRenderer renderer(window->renderer());
+    engine::Renderer::SetActive(&renderer);
+    engine::SdlAudioDevice audio;
+    engine::AudioDevice::SetActive(&audio);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int64_t frames = 0;
@@ -81,8 +80,8 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
             options.fixedStep ? kFrameSeconds : std::chrono::duration<float>(now - last).count();
         last = now;
         GameStep::Frame(scene, dt, [&] {
-            DrawPlaceholder(*window);
-            window->Present();
+            engine::FrameRenderer::Render(scene, renderer);
+            renderer.EndFrame();
         });
         ++frames;
         seconds += dt;
@@ -90,6 +89,37 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         const auto target = now + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(1.0 / 60.0));
         std::this_thread::sleep_until(target);
+    }
+    engine::AudioDevice::SetActive(nullptr);
+    engine::Renderer::SetActive(nullptr);
+    return 0;
+}
+
+int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
+    auto renderer = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    if (!renderer) {
+        std::fprintf(stderr, "domino: no software renderer for the screenshot\n");
+        return 1;
+    }
+    engine::Renderer::SetActive(renderer.get());
+    const int64_t frames = std::max<int64_t>(1, options.frames.value_or(1));
+    bool written = false;
+    for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        // The last frame is drawn as the player would see it: after the logic, before the end
+        // of the frame.
+        GameStep::Frame(scene, kFrameSeconds, [&] {
+            if (i != frames - 1) return;
+            engine::FrameRenderer::Render(scene, *renderer);
+            engine::PixelBuffer pixels;
+            written =
+                renderer->ReadPixels(pixels) && engine::PngFile::Write(pixels, options.screenshot);
+            renderer->EndFrame();
+        });
+    }
+    engine::Renderer::SetActive(nullptr);
+    if (!written) {
+        std::fprintf(stderr, "domino: could not write %s\n", options.screenshot.c_str());
+        return 1;
     }
     return 0;
 }

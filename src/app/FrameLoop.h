@@ -23,6 +23,9 @@ public:
                            const std::function<bool()>& done = {});
     static int RunWindow(engine::Scene& scene, const AppOptions& options,
                          const std::function<bool()>& done = {});
+    // Runs --frames N frames (default 1) headless, renders the last one with the software
+    // renderer at 1080x1920 and writes it to options.screenshot. Exit code 1 when it cannot.
+    static int RunScreenshot(engine::Scene& scene, const AppOptions& options);
 
     // One frame of the game: input edges, logic, end of frame.
     static void Step(engine::Scene& scene, float unscaledDelta) {

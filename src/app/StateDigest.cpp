@@ -1,7 +1,11 @@
 // Walks the scene and the engine's global state into a checksum.
 #include "app/StateDigest.h"
 
+#include <nlohmann/json.hpp>
 #include <typeinfo>
+
+#include "data/PlayerSecret.h"
+#include "framework/Pool.h"
 
 #include "platform/app/Random.h"
 #include "platform/core/Behaviour.h"
@@ -53,6 +57,11 @@ uint32_t StateDigest::Compute(const engine::Scene& scene) {
     const uint32_t rs[] = {r.s0, r.s1, r.s2, r.s3};
     d.Add(rs, sizeof(rs));
     if (engine::Clock::IsFixed()) d.AddValue(engine::Clock::UtcNow().Ticks());
+    if (const auto* player = Kavro::Pool::Peek<Kavro::PlayerSecret>()) {
+        nlohmann::ordered_json j;
+        Kavro::WriteJson(j, *player);
+        d.Add(j.dump());
+    }
     d.AddValue(scene.roots().size());
     for (const auto& root : scene.roots())
         if (!root->destroyPending()) AddObject(d, *root);

@@ -1,5 +1,6 @@
 // A 32-bit checksum of everything a replay must reproduce: the scene tree (names, active flags,
-// transforms, components), the random generator, game time and the wall clock. Two runs that
+// transforms, components), the player record, the random generator, game time and the wall
+// clock. Two runs that
 // agree on it frame after frame are playing the same game.
 #pragma once
 

@@ -2,25 +2,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/GameConfig.h"
+#include "framework/ModuleController.h"
 #include "framework/Pool.h"
 #include "framework/_EmptyController.h"
 #include "framework/_EmptyGroup.h"
+#include "platform/app/Application.h"
+#include "platform/store/PlayerPrefs.h"
 #include "scene/GameScene.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 
 namespace {
 
 class GameSceneBootTest : public testing_support::SceneTest {
 protected:
-    GameSceneBootTest() { Reset(); }
-    ~GameSceneBootTest() override { Reset(); }
+    testing_support::TempFolder folder{"scene-boot"};
+    GameSceneBootTest() {
+        Reset();
+        engine::Application::set_persistentDataPath(folder.str());
+        engine::PlayerPrefs::UseFile(folder / engine::PlayerPrefs::kFileName);
+    }
+    ~GameSceneBootTest() override {
+        Reset();
+        engine::Log::set_filterLogType(engine::LogType::Warning);
+    }
     static void Reset() {
+        Kavro::ModuleController::ResetStatics();
         Kavro::EventController::ResetStatics();
         Kavro::Controllers::Clear();
         Kavro::Pool::ClearAll();
@@ -39,15 +53,26 @@ TEST_F(GameSceneBootTest, DispatcherWakesStartsAndRegistersTheScene) {
     EXPECT_NE(Kavro::Controllers::Get<Kavro::_EmptyController>(), nullptr);
     EXPECT_NE(Kavro::Pool::Get<Kavro::_EmptyGroup>(), nullptr);
     EXPECT_EQ(Kavro::Pool::Get<Kavro::GameConfig>()->levelBackHome, 5);
+    EXPECT_NE(Kavro::ModuleController::instance.get(), nullptr);
+    EXPECT_EQ(engine::Log::filterLogType(), engine::LogType::Warning) << "log switch off";
 
     Kavro::EventController::RaiseEvent("NONE");
     EXPECT_TRUE(log.Contains("event none", engine::LogType::Log));
 }
 
+TEST_F(GameSceneBootTest, LogSwitchOnPrintsTheStartUp) {
+    engine::PlayerPrefs::SetInt(Kavro::ModuleController::LOG_ENABLED_KEY, 1);
+    testing_support::LogCapture log;
+    scene.Load(scene::BuildGameScene);
+    EXPECT_EQ(engine::Log::filterLogType(), engine::LogType::Log);
+    EXPECT_TRUE(log.Contains("EventController Awake", engine::LogType::Log));
+}
+
 TEST(GameSceneProgramTest, HeadlessRunExitsCleanly) {
+    testing_support::TempFolder folder{"boot"};
     const std::string cmd = std::string(DOMINO_BINARY_DIR) +
-                            "/domino --headless --frames 120 --data-dir " + testing::TempDir() +
-                            "/domino_boot > /dev/null 2>&1";
+                            "/domino --headless --frames 120 --data-dir " + folder.str() +
+                            " > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
