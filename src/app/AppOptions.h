@@ -14,6 +14,16 @@ struct AppOptions {
     std::string dataDir;
     std::optional<uint32_t> seed;
     bool software = false;
+    // The wall clock fixed at start, as local time ("2026-01-05T23:59:30", optionally with
+    // "Z" or an offset such as "+01:00"); it then moves with the frames.
+    std::string clock;
+    bool driver = false;
+    std::string recordPath;
+    std::string replayPath;
+    // Frames run at exactly 1/60 s, also in a window: recordings and replays need it.
+    bool fixedStep = false;
+    std::string screenshot;  // PNG path: render headless with the software renderer
+    bool demo = false;       // the sample table instead of the game
 };
 
 }  // namespace app

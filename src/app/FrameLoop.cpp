@@ -1,6 +1,7 @@
 // The headless and windowed frame loops.
 #include "app/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -9,52 +10,41 @@
 #include "platform/app/Log.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/sdl/SdlRenderer.h"
 
 namespace app {
 
 namespace {
 
-bool LimitReached(const AppOptions& o, int64_t frames, double seconds) {
+bool LimitReached(const AppOptions& o, int64_t frames, double seconds,
+                  const std::function<bool()>& done) {
+    if (done && done()) return true;
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && seconds + 1e-9 >= *o.seconds) return true;
     return false;
 }
 
-void DrawPlaceholder(engine::SdlWindow& w) {
-    // A felt table with a few tiles on it, until the board is drawn.
-    w.Clear(engine::Color::FromHex(0x1F5E3B));
-    for (int i = 0; i < 5; ++i) {
-        const float x = 190.0f + i * 150.0f;
-        w.FillRect({x, 860, 120, 220}, engine::Color::FromHex(0xF4EEDC));
-        w.FillRect({x, 968, 120, 4}, engine::Color::FromHex(0x6B5B45));
-    }
-}
-
 }  // namespace
 
-void FrameLoop::Step(engine::Scene& scene, float unscaledDelta) {
-    scene.RunFrame(unscaledDelta);
-    scene.RunEndOfFrame();
-    engine::Input::NewFrame();
-}
-
-int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options) {
+int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
+                           const std::function<bool()>& done) {
     int64_t frames = 0;
     double seconds = 0.0;
-    if (!options.frames && !options.seconds) {
+    if (!options.frames && !options.seconds && !done) {
         engine::Log::Warning("headless run without --frames or --seconds: running until quit");
     }
-    while (!LimitReached(options, frames, seconds) && !engine::Application::quitRequested()) {
+    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
         Step(scene, kFrameSeconds);
         ++frames;
         seconds += kFrameSeconds;
     }
-    scene.ApplicationQuit();
     return 0;
 }
 
-int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options) {
+int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done) {
     std::string error;
     auto window =
         engine::SdlWindow::Open(engine::Application::productName(), error, options.software);
@@ -62,30 +52,34 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options) {
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;
     }
+    engine::SdlRenderer renderer(window->renderer());
+    engine::Renderer::SetActive(&renderer);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int64_t frames = 0;
     double seconds = 0.0;
     bool paused = false;
-    while (!LimitReached(options, frames, seconds) && !engine::Application::quitRequested()) {
+    // A replay's pauses come from its recording, not from the window's focus.
+    const bool followFocus = options.replayPath.empty();
+    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
         const engine::WindowEvents ev = window->PollEvents();
         if (ev.quit) break;
-        if (ev.focusLost && !paused) {
+        if (ev.focusLost && !paused && followFocus) {
             paused = true;
-            scene.ApplicationPause(true);
+            GameStep::Pause(scene, true);
         }
-        if (ev.focusGained && paused) {
+        if (ev.focusGained && paused && followFocus) {
             paused = false;
-            scene.ApplicationPause(false);
+            GameStep::Pause(scene, false);
         }
         const auto now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
+        const float dt =
+            options.fixedStep ? kFrameSeconds : std::chrono::duration<float>(now - last).count();
         last = now;
-        scene.RunFrame(dt);
-        DrawPlaceholder(*window);
-        window->Present();
-        scene.RunEndOfFrame();
-        engine::Input::NewFrame();
+        GameStep::Frame(scene, dt, [&] {
+            engine::FrameRenderer::Render(scene, renderer);
+            renderer.EndFrame();
+        });
         ++frames;
         seconds += dt;
         // Present may not wait for the display (software renderer): keep to the frame rate.
@@ -93,7 +87,36 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options) {
                                       std::chrono::duration<double>(1.0 / 60.0));
         std::this_thread::sleep_until(target);
     }
-    scene.ApplicationQuit();
+    engine::Renderer::SetActive(nullptr);
+    return 0;
+}
+
+int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
+    auto renderer = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    if (!renderer) {
+        std::fprintf(stderr, "domino: no software renderer for the screenshot\n");
+        return 1;
+    }
+    engine::Renderer::SetActive(renderer.get());
+    const int64_t frames = std::max<int64_t>(1, options.frames.value_or(1));
+    bool written = false;
+    for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        // The last frame is drawn as the player would see it: after the logic, before the end
+        // of the frame.
+        GameStep::Frame(scene, kFrameSeconds, [&] {
+            if (i != frames - 1) return;
+            engine::FrameRenderer::Render(scene, *renderer);
+            engine::PixelBuffer pixels;
+            written =
+                renderer->ReadPixels(pixels) && engine::PngFile::Write(pixels, options.screenshot);
+            renderer->EndFrame();
+        });
+    }
+    engine::Renderer::SetActive(nullptr);
+    if (!written) {
+        std::fprintf(stderr, "domino: could not write %s\n", options.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }
 

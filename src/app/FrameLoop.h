@@ -1,8 +1,12 @@
 // Runs the scene frame by frame: headless at fixed 1/60 s steps, or in a window at 60 Hz.
-// Stopping (closing the window, the frame limit, Application::Quit) runs the quit step.
+// The loops stop at the frame limit, when the game asks to quit, when the window closes, or
+// when `done` says so; the caller then runs the quit step (GameStep::Quit).
 #pragma once
 
+#include <functional>
+
 #include "app/AppOptions.h"
+#include "app/GameStep.h"
 
 namespace engine {
 class Scene;
@@ -12,14 +16,21 @@ namespace app {
 
 class FrameLoop {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kFrameSeconds = GameStep::kFrameSeconds;
 
     // Both return the process exit code.
-    static int RunHeadless(engine::Scene& scene, const AppOptions& options);
-    static int RunWindow(engine::Scene& scene, const AppOptions& options);
+    static int RunHeadless(engine::Scene& scene, const AppOptions& options,
+                           const std::function<bool()>& done = {});
+    static int RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done = {});
+    // Runs --frames N frames (default 1) headless, renders the last one with the software
+    // renderer at 1080x1920 and writes it to options.screenshot. Exit code 1 when it cannot.
+    static int RunScreenshot(engine::Scene& scene, const AppOptions& options);
 
     // One frame of the game: input edges, logic, end of frame.
-    static void Step(engine::Scene& scene, float unscaledDelta);
+    static void Step(engine::Scene& scene, float unscaledDelta) {
+        GameStep::Frame(scene, unscaledDelta);
+    }
 };
 
 }  // namespace app

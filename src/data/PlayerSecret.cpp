@@ -3,6 +3,11 @@
 
 #include <cstdio>
 
+#include "data/DataController.h"
+#include "framework/EventController.h"
+#include "framework/EventList.h"
+#include "framework/Game.h"
+#include "framework/Pool.h"
 #include "platform/app/Random.h"
 #include "platform/time/Clock.h"
 
@@ -44,6 +49,22 @@ int64_t PlayerSecret::GetCurrentPlayTime() const {
 engine::DateTime PlayerSecret::GetLastPlayDateTime() const {
     if (lastTickPlayTime == 0) return engine::Clock::Now();
     return engine::DateTime(lastTickPlayTime, engine::DateTimeKind::Local);
+}
+
+void PlayerSecret::AddGold(int32_t goldAdd) {
+    gold += goldAdd;
+    // Gold from the wheel, the bonus panel and the win screen would be lost by a crash before
+    // the next save of any kind: ask for the end-of-frame save (without raising an event).
+    DataController::RequestSave();
+}
+
+void PlayerSecret::AfterInit() {
+    SetDataLuckyWheel();
+    InitDataAlBum();
+}
+
+void PlayerSecret::SetDataLuckyWheel() {
+    SetDataLuckyWheel(Pool::Get<Game>()->activeIAP);
 }
 
 void PlayerSecret::SetDataLuckyWheel(bool activeIAP) {

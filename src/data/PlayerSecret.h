@@ -83,8 +83,8 @@ public:
     int32_t LevelSessionCount() const { return session - sessionStartLevel + 1; }
 
     void AddLevel() { level += 1; }
-    // Raises nothing (the callers ask for the save themselves).
-    void AddGold(int32_t goldAdd) { gold += goldAdd; }
+    // Raises no event, but asks for the end-of-frame save.
+    void AddGold(int32_t goldAdd);
     // Pays out one currency and asks for a save. `updateUI` has no effect.
     void CollectCurrency(CurrencyType currencyType, int32_t number, bool updateUI);
     // Moves the two save moments forward; a clock set back never moves them back.

@@ -45,6 +45,14 @@ public:
         StoreRecord(type, std::static_pointer_cast<void>(std::move(obj)), &typeid(U));
     }
 
+    // The instance stored under T, or null when there is none; never makes one, so that a
+    // reader (the driver, a checksum) cannot change what the game later finds.
+    template <typename T>
+    static T* Peek() {
+        const Entry* e = Find(std::type_index(typeid(T)));
+        return e ? Cast<T>(*e) : nullptr;
+    }
+
     // The instance stored under T (null when the stored object is not a T). See the header
     // comment for what happens when nothing is stored.
     template <typename T>

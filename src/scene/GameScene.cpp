@@ -1,9 +1,10 @@
-// Builds the game's scene: the configuration, the static-objects container, the dispatcher
-// and, in a fixed order, every area's controllers, groups and modules.
+// Builds the game's scene: the configuration, the module host, the static-objects container,
+// the dispatcher and, in a fixed order, every area's controllers, groups and modules.
 #include "scene/GameScene.h"
 
 #include "framework/EventController.h"
 #include "framework/GameConfig.h"
+#include "framework/ModuleController.h"
 #include "framework/StaticObjectsContainer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -12,7 +13,11 @@
 namespace scene {
 
 void BuildGameScene(engine::Scene& scene) {
-    SceneContext ctx{scene, Kavro::GameConfig::Load(), nullptr, nullptr};
+    SceneContext ctx{scene, Kavro::GameConfig::Load(), nullptr, nullptr, nullptr};
+
+    engine::GameObject* modules = scene.CreateGameObject("ModuleController");
+    modules->AddComponent<Kavro::ModuleController>();
+    ctx.modules = modules->transform();
 
     engine::GameObject* staticObjects = scene.CreateGameObject("StaticObjects");
     auto* container = staticObjects->AddComponent<Kavro::StaticObjectsContainer>();

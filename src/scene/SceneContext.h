@@ -1,11 +1,13 @@
 // What the parts of the scene are built into: the parents every area adds its objects under,
 // and the loaded configuration.
 //
-// The scene is built in this order (GameScene.cpp), and the order is what the dispatcher's
-// lists follow: the persistent controllers first (under `staticControllers`), then the
-// controllers under the dispatcher (under `dispatcher`), then the groups and screens (roots
-// of their own), then the module host. Within each parent, areas add their objects in the
-// order of the calls in BuildGameScene.
+// The scene is built in this order (GameScene.cpp): the module host first (its wake sets the
+// log switch, so it comes before every other wake), then the static-objects container and
+// the dispatcher, then the persistent controllers (under `staticControllers`), the
+// controllers under the dispatcher (under `dispatcher`), the groups and screens (roots of
+// their own), and the modules (under `modules`). The dispatcher's lists follow the same
+// order: persistent controllers first, then its own. Within each parent, areas add their
+// objects in the order of the calls in BuildGameScene.
 //
 // Adding a controller or group: open your area's file (one per subsystem, listed below), make
 // a child of the right parent with `ctx.scene.CreateGameObject("Name", parent)`, add your
@@ -33,6 +35,7 @@ struct SceneContext {
     std::shared_ptr<Kavro::GameConfig> config;
     engine::Transform* staticControllers = nullptr;  // persistent controllers, walked first
     engine::Transform* dispatcher = nullptr;         // the EventController's object
+    engine::Transform* modules = nullptr;            // the ModuleController's object
 };
 
 // One function per area and parent, each in its area's file (scene/<Area>Scene.cpp).
@@ -51,7 +54,8 @@ void AddFrameworkControllers(SceneContext& ctx);  // the template controller
 void AddBoardGroups(SceneContext& ctx);      // board and undo
 void AddUiGroups(SceneContext& ctx);         // canvas, screens, popups, toasts, effects
 void AddFrameworkGroups(SceneContext& ctx);  // the template group
-// The module host (developer menu, spreadsheet relay, notifications), a root of its own:
+// Modules under ctx.modules (developer menu, spreadsheet relay, notification behaviour; each
+// implements Kavro::IModule so that the host publishes it):
 void AddModules(SceneContext& ctx);
 
 }  // namespace scene

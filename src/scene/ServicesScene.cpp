@@ -1,8 +1,15 @@
 // The services area's part of the scene (see SceneContext.h for where and how to add).
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "scene/SceneContext.h"
+#include "services/ServicesController.h"
 
 namespace scene {
 
-void AddServicesControllers(SceneContext& /*ctx*/) {}
+void AddServicesControllers(SceneContext& ctx) {
+    engine::GameObject* go =
+        ctx.scene.CreateGameObject("ServicesController", ctx.staticControllers);
+    go->AddComponent<Kavro::ServicesController>();
+}
 
 }  // namespace scene

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/GameConfig.h"
+#include "framework/ModuleController.h"
 #include "framework/Pool.h"
 #include "framework/_EmptyController.h"
 #include "framework/_EmptyGroup.h"
+#include "platform/app/Application.h"
+#include "platform/store/PlayerPrefs.h"
 #include "scene/GameScene.h"
 #include "support/LogCapture.h"
 #include "support/TestScene.h"
@@ -18,9 +22,20 @@ namespace {
 
 class GameSceneBootTest : public testing_support::SceneTest {
 protected:
-    GameSceneBootTest() { Reset(); }
-    ~GameSceneBootTest() override { Reset(); }
+    GameSceneBootTest() {
+        Reset();
+        const auto dir = std::filesystem::path(testing::TempDir()) / "scene_boot";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Application::set_persistentDataPath(dir.string());
+        engine::PlayerPrefs::UseFile((dir / engine::PlayerPrefs::kFileName).string());
+    }
+    ~GameSceneBootTest() override {
+        Reset();
+        engine::Log::set_filterLogType(engine::LogType::Warning);
+    }
     static void Reset() {
+        Kavro::ModuleController::ResetStatics();
         Kavro::EventController::ResetStatics();
         Kavro::Controllers::Clear();
         Kavro::Pool::ClearAll();
@@ -39,9 +54,19 @@ TEST_F(GameSceneBootTest, DispatcherWakesStartsAndRegistersTheScene) {
     EXPECT_NE(Kavro::Controllers::Get<Kavro::_EmptyController>(), nullptr);
     EXPECT_NE(Kavro::Pool::Get<Kavro::_EmptyGroup>(), nullptr);
     EXPECT_EQ(Kavro::Pool::Get<Kavro::GameConfig>()->levelBackHome, 5);
+    EXPECT_NE(Kavro::ModuleController::instance.get(), nullptr);
+    EXPECT_EQ(engine::Log::filterLogType(), engine::LogType::Warning) << "log switch off";
 
     Kavro::EventController::RaiseEvent("NONE");
     EXPECT_TRUE(log.Contains("event none", engine::LogType::Log));
+}
+
+TEST_F(GameSceneBootTest, LogSwitchOnPrintsTheStartUp) {
+    engine::PlayerPrefs::SetInt(Kavro::ModuleController::LOG_ENABLED_KEY, 1);
+    testing_support::LogCapture log;
+    scene.Load(scene::BuildGameScene);
+    EXPECT_EQ(engine::Log::filterLogType(), engine::LogType::Log);
+    EXPECT_TRUE(log.Contains("EventController Awake", engine::LogType::Log));
 }
 
 TEST(GameSceneProgramTest, HeadlessRunExitsCleanly) {

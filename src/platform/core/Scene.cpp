@@ -7,6 +7,7 @@
 #include "platform/app/Log.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ Scene::Scene() : m_Previous(s_Active) {
 Scene::~Scene() {
     m_TearingDown = true;
     while (!m_Roots.empty()) DestroyGameObjectNow(m_Roots.back().get());
+    // The running tweens belong to the game in this scene; none may outlive it.
+    if (!m_Previous) TweenManager::Clear();
     if (s_Active == this) s_Active = m_Previous;
 }
 
@@ -319,6 +322,7 @@ void Scene::RunFrame(float unscaledDelta) {
     ForEachRunnable(m_Behaviours, [](Behaviour* b) {
         if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed) b->Update();
     });
+    TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
     ForEachRunnable(m_Behaviours, [](Behaviour* b) {
         if (b->HasRoutines() && !b->m_Doomed) b->TickRoutines(RoutinePhase::Update);
     });

@@ -5,7 +5,7 @@
 //   1. the clock advances (Time::BeginFrame),
 //   2. Start, for behaviours that have not started and are active and enabled,
 //   3. FixedUpdate, once per fixed step due,
-//   4. Update, then the routines that are due,
+//   4. Update, then the tweens (TweenManager::Update), then the routines that are due,
 //   5. LateUpdate,
 //   (the caller renders here)
 //   6. end-of-frame routines, then OnEndOfFrame,

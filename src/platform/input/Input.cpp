@@ -32,10 +32,12 @@ void Input::Reset() {
 }
 
 void Input::FeedPointerMove(Vector2 p) {
+    if (s_FeedHook && !Admit(InputFeed::PointerMoveTo(p))) return;
     s_MousePosition = p;
 }
 
 void Input::FeedPointerButton(int button, bool down, Vector2 p) {
+    if (s_FeedHook && !Admit(InputFeed::Button(button, down, p))) return;
     s_MousePosition = p;
     if (button < 0 || button >= kButtons) return;
     const auto b = static_cast<size_t>(button);
@@ -46,6 +48,7 @@ void Input::FeedPointerButton(int button, bool down, Vector2 p) {
 }
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 p) {
+    if (s_FeedHook && !Admit(InputFeed::TouchAt(fingerId, phase, p))) return;
     auto it = std::find_if(s_Touches.begin(), s_Touches.end(),
                            [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     if (phase == TouchPhase::Began) {
@@ -66,6 +69,7 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, Vector2 p) {
 }
 
 void Input::FeedKey(KeyCode key, bool down) {
+    if (s_FeedHook && !Admit(InputFeed::KeyPress(key, down))) return;
     const auto k = static_cast<size_t>(key);
     if (k >= kKeys) return;
     if (down && !s_KeyHeld[k]) {
@@ -77,10 +81,36 @@ void Input::FeedKey(KeyCode key, bool down) {
 }
 
 void Input::FeedText(const std::string& utf8) {
+    if (s_FeedHook && !Admit(InputFeed::Typed(utf8))) return;
     s_Text += utf8;
 }
+
 void Input::FeedScroll(Vector2 d) {
+    if (s_FeedHook && !Admit(InputFeed::ScrollBy(d))) return;
     s_Scroll += d;
+}
+
+void Input::Feed(const InputFeed& e) {
+    switch (e.kind) {
+        case InputFeed::Kind::PointerMove:
+            FeedPointerMove(e.position);
+            break;
+        case InputFeed::Kind::PointerButton:
+            FeedPointerButton(e.button, e.down, e.position);
+            break;
+        case InputFeed::Kind::Touch:
+            FeedTouch(e.button, e.phase, e.position);
+            break;
+        case InputFeed::Kind::Key:
+            FeedKey(e.key, e.down);
+            break;
+        case InputFeed::Kind::Text:
+            FeedText(e.text);
+            break;
+        case InputFeed::Kind::Scroll:
+            FeedScroll(e.position);
+            break;
+    }
 }
 
 bool Input::GetMouseButton(int b) {

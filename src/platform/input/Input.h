@@ -4,15 +4,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/input/InputFeed.h"
 #include "platform/input/KeyCode.h"
 #include "platform/math/Vector2.h"
 
 namespace engine {
-
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
@@ -35,6 +35,14 @@ public:
     static void FeedKey(KeyCode key, bool down);
     static void FeedText(const std::string& utf8);
     static void FeedScroll(Vector2 delta);
+    // Feeds one recorded event through the matching call above.
+    static void Feed(const InputFeed& event);
+
+    // Sees every event fed, before it takes effect; returning false drops the event. A
+    // recording keeps what it sees; a replay drops live input so that only its own events
+    // reach the game. The hook survives Reset.
+    using FeedHook = std::function<bool(const InputFeed&)>;
+    static void set_feedHook(FeedHook hook) { s_FeedHook = std::move(hook); }
 
     // Reading.
     static Vector2 mousePosition() { return s_MousePosition; }
@@ -54,6 +62,8 @@ public:
     static const std::string& inputString() { return s_Text; }
 
 private:
+    static bool Admit(const InputFeed& event) { return !s_FeedHook || s_FeedHook(event); }
+
     static constexpr int kButtons = 3;
     static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
     static inline Vector2 s_MousePosition;
@@ -68,6 +78,7 @@ private:
     static inline bool s_MultiTouch = false;
     static inline std::string s_Text;
     static inline Vector2 s_Scroll;
+    static inline FeedHook s_FeedHook;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // QuadRenderer: a flat rectangle facing up, or a billboard turned towards the camera.
 #include "platform/render/QuadRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Transform.h"
@@ -32,15 +33,25 @@ void QuadRenderer::Emit(const Camera& camera, std::vector<WorldFace>& out) const
         const Vector3 up = (u * std::cos(a) - r * std::sin(a)) * (size.y * scale.y * 0.5f);
         f.corners = {{mid - right - up, mid + right - up, mid + right + up, mid - right + up}};
         f.normal = Vector3::zero();
-    } else {
-        const float hx = size.x * 0.5f, hz = size.y * 0.5f;
-        f.corners = {{t->TransformPoint(center + Vector3(-hx, 0, -hz)),
-                      t->TransformPoint(center + Vector3(hx, 0, -hz)),
-                      t->TransformPoint(center + Vector3(hx, 0, hz)),
-                      t->TransformPoint(center + Vector3(-hx, 0, hz))}};
-        f.normal = t->rotation() * Vector3::up();
+        out.push_back(f);
+        return;
     }
-    out.push_back(f);
+    const float hx = size.x * 0.5f, hz = size.y * 0.5f;
+    const int n = std::max(1, subdivisions);
+    f.normal = t->rotation() * Vector3::up();
+    const Matrix4x4 m = t->localToWorldMatrix();
+    for (int row = 0; row < n; ++row)
+        for (int col = 0; col < n; ++col) {
+            const float u0 = float(col) / n, u1 = float(col + 1) / n;
+            const float v0 = float(row) / n, v1 = float(row + 1) / n;
+            auto at = [&](float u, float v) {
+                return m.MultiplyPoint3x4(center + Vector3(-hx + u * size.x, 0, -hz + v * size.y));
+            };
+            f.corners = {{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}};
+            // The picture's v runs down from its top (the far, +z edge).
+            f.uvs = {{{u0, 1 - v0}, {u1, 1 - v0}, {u1, 1 - v1}, {u0, 1 - v1}}};
+            out.push_back(f);
+        }
 }
 
 }  // namespace engine

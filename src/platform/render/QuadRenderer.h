@@ -15,6 +15,9 @@ public:
     Material material;
     bool billboard = false;
     float rotation = 0.0f;  // billboards: degrees, counter-clockwise on screen
+    // Flat quads only: split into n x n faces, so that a large picture seen at a slant keeps
+    // its shape (each face is drawn without perspective correction).
+    int subdivisions = 1;
 
     void Emit(const Camera& camera, std::vector<WorldFace>& out) const override;
     Vector3 SortAnchor() const override;

@@ -1,0 +1,250 @@
+// The driver's commands and their answers.
+#include "app/Driver.h"
+
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "app/ClockSetting.h"
+#include "app/GameReport.h"
+#include "app/GameStep.h"
+#include "platform/app/Application.h"
+#include "platform/app/BusySignals.h"
+#include "platform/app/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+
+namespace app {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// A command that cannot be carried out; its message is the answer's "error".
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Dump(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+const json& Field(const json& cmd, const char* key) {
+    const auto it = cmd.find(key);
+    if (it == cmd.end()) throw CommandError(std::string("missing \"") + key + "\"");
+    return *it;
+}
+
+double Number(const json& cmd, const char* key) {
+    const json& v = Field(cmd, key);
+    if (!v.is_number() || !std::isfinite(v.get<double>()))
+        throw CommandError(std::string("\"") + key + "\" must be a number");
+    return v.get<double>();
+}
+
+int64_t Count(const json& cmd, const char* key, int64_t max) {
+    const json& v = Field(cmd, key);
+    if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > max)
+        throw CommandError(std::string("\"") + key + "\" must be a whole number from 0 to " +
+                           std::to_string(max));
+    return v.get<int64_t>();
+}
+
+bool Flag(const json& cmd, const char* key) {
+    const json& v = Field(cmd, key);
+    if (!v.is_boolean()) throw CommandError(std::string("\"") + key + "\" must be true or false");
+    return v.get<bool>();
+}
+
+std::string Text(const json& cmd, const char* key) {
+    const json& v = Field(cmd, key);
+    if (!v.is_string()) throw CommandError(std::string("\"") + key + "\" must be a string");
+    return v.get<std::string>();
+}
+
+// A top-left based point of the reference screen to the engine's bottom-left based one.
+engine::Vector2 ReferencePoint(const json& cmd) {
+    const double x = Number(cmd, "x");
+    const double y = Number(cmd, "y");
+    if (x < 0 || x > engine::Screen::kReferenceWidth || y < 0 ||
+        y > engine::Screen::kReferenceHeight)
+        throw CommandError("the point (" + Dump(cmd["x"]) + ", " + Dump(cmd["y"]) +
+                           ") is off the 1080x1920 screen");
+    return {static_cast<float>(x), static_cast<float>(engine::Screen::kReferenceHeight - y)};
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+}  // namespace
+
+struct Driver::Commands {
+    using Handler = json (*)(Driver&, const json&);
+
+    static json Frames(Driver& d, const json& cmd) {
+        d.Step(Count(cmd, "n", kMaxFrames));
+        return json::object();
+    }
+
+    static json Wait(Driver& d, const json& cmd) {
+        const double seconds = Number(cmd, "seconds");
+        const double frames = std::round(seconds / GameStep::kFrameSeconds);
+        if (seconds < 0 || frames > kMaxFrames)
+            throw CommandError("\"seconds\" must be from 0 to " + std::to_string(kMaxFrames / 60) +
+                               " (game time)");
+        d.Step(static_cast<int64_t>(frames));
+        return json::object();
+    }
+
+    static json Settle(Driver& d, const json&) {
+        for (int frames = 0;; ++frames) {
+            const auto busy = engine::BusySignals::Busy();
+            if (busy.empty() || engine::Application::quitRequested()) return {{"frames", frames}};
+            if (frames == kSettleFrames)
+                throw CommandError("still busy after 30 s of game time: " + Join(busy));
+            d.Step(1);
+        }
+    }
+
+    static json Tap(Driver& d, const json& cmd) {
+        const engine::Vector2 p = ReferencePoint(cmd);
+        // Like a click: the press in one frame, the release in the next.
+        engine::Input::FeedPointerButton(0, true, p);
+        d.Step(1);
+        engine::Input::FeedPointerButton(0, false, p);
+        d.Step(1);
+        return json::object();
+    }
+
+    static json Key(Driver& d, const json& cmd) {
+        const std::string name = Text(cmd, "key");
+        const engine::KeyCode key = engine::KeyCodeFromName(name.c_str());
+        if (key == engine::KeyCode::None) throw CommandError("unknown key \"" + name + "\"");
+        engine::Input::FeedKey(key, true);
+        d.Step(1);
+        engine::Input::FeedKey(key, false);
+        d.Step(1);
+        return json::object();
+    }
+
+    static json Clock(Driver&, const json& cmd) {
+        const bool set = cmd.contains("set");
+        if (set == cmd.contains("advance"))
+            throw CommandError("give either \"set\" or \"advance\"");
+        if (set) {
+            const std::string text = Text(cmd, "set");
+            const auto setting = ClockSetting::Parse(text);
+            if (!setting)
+                throw CommandError(
+                    "\"set\" must be a local time such as 2026-01-05T23:59:30, not \"" + text +
+                    "\"");
+            GameStep::SetClock(*setting);
+        } else {
+            GameStep::AdvanceClock(Number(cmd, "advance"));
+        }
+        return {{"now", engine::Clock::Now().ToIsoString()}};
+    }
+
+    static json Pause(Driver& d, const json& cmd) {
+        const bool pause = Flag(cmd, "value");
+        GameStep::Pause(d.m_Scene, pause);
+        return {{"paused", pause}};
+    }
+
+    static json Quit(Driver& d, const json&) {
+        d.QuitStep();
+        return json::object();
+    }
+
+    static json State(Driver& d, const json&) { return GameReport::State(d.m_Scene); }
+
+    static json Analytics(Driver& d, const json&) { return GameReport::Analytics(d.m_Scene); }
+
+    static json Screenshot(Driver& d, const json& cmd) {
+        const std::string path = Text(cmd, "path");
+        if (!d.m_Screenshotter) throw CommandError("this build cannot take screenshots");
+        std::string error;
+        if (!d.m_Screenshotter(path, error)) throw CommandError(error);
+        return {{"path", path}};
+    }
+
+    static const std::map<std::string, Handler, std::less<>>& Table() {
+        static const std::map<std::string, Handler, std::less<>> table = {
+            // clang-format off
+            {"frames", Frames}, {"wait", Wait}, {"settle", Settle},
+            {"tap", Tap}, {"key", Key},
+            {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
+            {"state", State}, {"analytics", Analytics},
+            {"screenshot", Screenshot},
+            // clang-format on
+        };
+        return table;
+    }
+};
+
+Driver::Driver(engine::Scene& scene) : m_Scene(scene) {}
+
+void Driver::Step(int64_t frames) {
+    for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i)
+        GameStep::Frame(m_Scene, GameStep::kFrameSeconds);
+}
+
+void Driver::QuitStep() {
+    if (m_Finished) return;
+    m_Finished = true;
+    GameStep::Quit(m_Scene);
+}
+
+std::string Driver::Handle(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return {};
+
+    json answer;
+    json id;
+    try {
+        const json cmd = json::parse(line);
+        if (!cmd.is_object())
+            throw CommandError("a command is a JSON object such as {\"cmd\":\"frames\",\"n\":1}");
+        if (const auto it = cmd.find("id"); it != cmd.end()) id = *it;
+        if (m_Finished) throw CommandError("the game has quit");
+        const std::string name = Text(cmd, "cmd");
+        const auto& table = Commands::Table();
+        const auto handler = table.find(name);
+        if (handler == table.end()) throw CommandError("unknown command \"" + name + "\"");
+        const json result = handler->second(*this, cmd);
+        answer = {{"ok", true}};
+        answer.update(result);
+    } catch (const json::parse_error& e) {
+        answer = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
+    } catch (const std::exception& e) {
+        answer = {{"ok", false}, {"error", e.what()}};
+    }
+    if (!m_Finished && engine::Application::quitRequested()) QuitStep();
+    answer["frame"] = engine::Time::frameCount();
+    if (m_Finished) answer["quit"] = true;
+    if (!id.is_null()) answer["id"] = id;
+    return Dump(answer);
+}
+
+int Driver::Run(std::istream& in, std::FILE* out) {
+    std::string line;
+    while (!m_Finished && std::getline(in, line)) {
+        const std::string answer = Handle(line);
+        if (answer.empty()) continue;
+        std::fputs(answer.c_str(), out);
+        std::fputc('\n', out);
+        std::fflush(out);
+    }
+    QuitStep();
+    return 0;
+}
+
+}  // namespace app

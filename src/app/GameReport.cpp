@@ -1,0 +1,70 @@
+// Reading the game's records for the driver.
+#include "app/GameReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataController.h"
+#include "data/IDataService.h"
+#include "data/PlayerSecret.h"
+#include "framework/Pool.h"
+#include "platform/core/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+#include "services/AnalyticEventMock.h"
+#include "services/ServicesController.h"
+
+namespace app {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+Kavro::ServicesController* Services(const engine::Scene& scene) {
+    return scene.FindObjectOfType<Kavro::ServicesController>(/*includeInactive=*/true);
+}
+
+// The player record as the secure store holds it; null before the first save.
+json SavedPlayer(const engine::Scene& scene) {
+    auto* services = Services(scene);
+    Kavro::IDataService* store = services ? services->DataSecure() : nullptr;
+    if (!store) return nullptr;
+    const std::string text = store->GetString(Kavro::DataController::PLAYER_DATA_KEY, "");
+    if (text.empty()) return nullptr;
+    json saved = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return saved.is_discarded() ? json(text) : saved;
+}
+
+}  // namespace
+
+json GameReport::State(const engine::Scene& scene) {
+    json j;
+    const auto* player = Kavro::Pool::Peek<Kavro::PlayerSecret>();
+    if (player) {
+        j["level"] = player->level;
+        j["gold"] = player->gold;
+        j["helpers"] = {{"undo", player->undoHelperCount},
+                        {"addTile", player->addTileHelperCount},
+                        {"goldTile", player->goldTileHelperCount}};
+        j["streak"] = player->currentStreakCount;
+    }
+    j["time"] = {{"gameSeconds", engine::Time::timeAsDouble()},
+                 {"clock", engine::Clock::Now().ToIsoString()}};
+    j["saved"] = SavedPlayer(scene);
+    return j;
+}
+
+json GameReport::Analytics(const engine::Scene& scene) {
+    json events = json::array();
+    const auto* services = Services(scene);
+    const Kavro::AnalyticEventMock* sink = services ? services->LoggingSink() : nullptr;
+    if (sink) {
+        for (const auto& e : sink->loggedEvents()) {
+            events.push_back({{"name", e.eventName},
+                              {"value", e.value},
+                              {"params", json::parse(e.param.ToJson(), nullptr, false)}});
+        }
+    }
+    return {{"events", events}};
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// Frames, pauses and clock changes, each shown to the observer.
+#include "app/GameStep.h"
+
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/time/Clock.h"
+
+namespace app {
+
+void GameStep::Frame(engine::Scene& scene, float unscaledDelta,
+                     const std::function<void()>& render) {
+    if (s_Observer.beforeFrame) s_Observer.beforeFrame();
+    scene.RunFrame(unscaledDelta);
+    if (render) render();
+    scene.RunEndOfFrame();
+    if (s_Observer.afterFrame) s_Observer.afterFrame();
+    engine::Input::NewFrame();
+}
+
+void GameStep::Pause(engine::Scene& scene, bool pause) {
+    if (s_Observer.paused) s_Observer.paused(pause);
+    scene.ApplicationPause(pause);
+}
+
+void GameStep::SetClock(const ClockSetting& setting) {
+    if (s_Observer.clockSet) s_Observer.clockSet(setting);
+    setting.Apply();
+}
+
+void GameStep::AdvanceClock(double seconds) {
+    if (s_Observer.clockAdvanced) s_Observer.clockAdvanced(seconds);
+    engine::Clock::Advance(seconds);
+}
+
+void GameStep::Quit(engine::Scene& scene) {
+    // The observer may stop observing from this call.
+    const auto quitting = s_Observer.quitting;
+    if (quitting) quitting();
+    scene.ApplicationQuit();
+}
+
+}  // namespace app

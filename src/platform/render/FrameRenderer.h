@@ -1,0 +1,28 @@
+// One rendered frame of the scene: clear, the world pass, then the passes drawn over it (the
+// UI). The caller ends the frame (presenting it, or reading it back first).
+#pragma once
+
+#include <functional>
+
+#include "platform/math/Color.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+class FrameRenderer {
+public:
+    using Pass = std::function<void(Scene&, Renderer&)>;
+
+    // The table's colour where nothing is drawn.
+    static inline Color clearColor = Color::FromHex(0x0E3B26);
+
+    // Passes run after the world, in the order added. Returns an id for RemovePass.
+    static int AddPass(Pass pass);
+    static void RemovePass(int id);
+
+    static void Render(Scene& scene, Renderer& renderer);
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// Cent milestone thresholds.
+#include "services/RevMilestone.h"
+
+#include <cmath>
+
+#include "platform/app/Log.h"
+
+namespace Kavro {
+
+void RevMilestone::InitRev(float savedRev) {
+    if (step <= 0) return;
+    value = step * (std::floor(savedRev / step) + 1);
+    engine::Log::Warning("Init Rev:" + eventName);
+    engine::Log::Warning("Init Last Rev:" + std::to_string(savedRev));
+    engine::Log::Warning("Init new milestone:" + std::to_string(value));
+}
+
+}  // namespace Kavro
