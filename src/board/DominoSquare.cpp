@@ -2,19 +2,18 @@
 #include "board/DominoSquare.h"
 
 #include "board/DominoSquareData.h"
-#include "platform/render/BoxRenderer.h"
+#include "platform/render/QuadRenderer.h"
 
 namespace Kavro {
 
 void DominoSquare::Setup(const DominoSquareData* squareData) {
     data = squareData;
-    // The face's picture is its design's; until pictures are painted the colour stands for it.
-    if (meshRenderer && data) meshRenderer->top.color = data->color;
+    if (meshRenderer && data) meshRenderer->material.texture = data->texture;
 }
 
 void DominoSquare::Setup(const DominoSquareData* squareData, const std::string& /*mat*/) {
-    data = squareData;
-    if (meshRenderer && data) meshRenderer->top.color = data->color;
+    // Faces share one material; the picture still comes from the design.
+    Setup(squareData);
 }
 
 }  // namespace Kavro

@@ -4,7 +4,7 @@
 #include "framework/_BaseBehaviour.h"
 
 namespace engine {
-class BoxRenderer;
+class QuadRenderer;
 }
 
 namespace Kavro {
@@ -14,7 +14,7 @@ struct DominoSquareData;
 class DominoSquare : public _BaseBehaviour {
 public:
     const DominoSquareData* data = nullptr;
-    engine::BoxRenderer* meshRenderer = nullptr;
+    engine::QuadRenderer* meshRenderer = nullptr;
 
     // Stores the design and puts its picture on the face.
     void Setup(const DominoSquareData* squareData);

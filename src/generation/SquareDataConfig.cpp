@@ -40,7 +40,7 @@ void SquareDataConfig::Read(const engine::JsonAsset& json) {
     for (const engine::JsonAsset& o : json.Array("listSquareData")) {
         DominoSquareData d;
         o.Read("id", d.id);
-        o.Read("texture", d.texture);
+        o.Read("texture", d.textureName);
         o.Read("shareMat", d.shareMat);
         o.Read("special", d.special);
         o.Read("shape", d.shape);
