@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/time/Routine.h"
+#include "ui/ScreenUI.h"
 
 namespace engine {
 class Camera;
