@@ -23,14 +23,18 @@ namespace Kavro {
 using engine::Vector3;
 
 namespace {
-float MoveTime(const GameConfig* config) { return config ? config->timeEffectMove : 0.6f; }
+float MoveTime(const GameConfig* config) {
+    return config ? config->timeEffectMove : 0.6f;
+}
 }  // namespace
 
 void Domino::PlaySound(std::string_view key) {
     if (auto* sound = SoundController()) sound->PlaySound(key);
 }
 
-void Domino::Awake() { ResetSpineAnimationGoldTile(); }
+void Domino::Awake() {
+    ResetSpineAnimationGoldTile();
+}
 
 void Domino::Start() {
     if (type == Type::Moves) type = Type::Normal;  // never played as such
@@ -45,8 +49,12 @@ void Domino::OnDestroy() {
     if (FlipTween) FlipTween->Kill();
 }
 
-std::string Domino::TweenIdMoveD() const { return std::to_string(gameObject()->GetInstanceID()) + "_moveD"; }
-std::string Domino::TweenIdRotD() const { return std::to_string(gameObject()->GetInstanceID()) + "_rotD"; }
+std::string Domino::TweenIdMoveD() const {
+    return std::to_string(gameObject()->GetInstanceID()) + "_moveD";
+}
+std::string Domino::TweenIdRotD() const {
+    return std::to_string(gameObject()->GetInstanceID()) + "_rotD";
+}
 std::string Domino::TweenIdMoveTileDown() const {
     return std::to_string(gameObject()->GetInstanceID()) + "_moveTileDown";
 }
@@ -96,8 +104,12 @@ void Domino::OnClickDomino() {
     if (boxCollider) boxCollider->set_enabled(false);
 }
 
-const std::string* Domino::IdA() const { return dataA ? &dataA->id : nullptr; }
-const std::string* Domino::IdB() const { return dataB ? &dataB->id : nullptr; }
+const std::string* Domino::IdA() const {
+    return dataA ? &dataA->id : nullptr;
+}
+const std::string* Domino::IdB() const {
+    return dataB ? &dataB->id : nullptr;
+}
 
 Vector3 Domino::LogicalRotation() const {
     const Kavro::Game* game = Game();
@@ -111,14 +123,16 @@ FaceList<std::string> Domino::ExposedFaces() const {
 
 FaceList<std::string> Domino::OpenFaces(bool holdingHorizontal) const {
     const GameConfig* config = Config();
-    const TileOrientations o = config ? TileOrientations{config->horizontalTile, config->verticalTile,
-                                                         config->verticalRevertTile}
-                                      : TileOrientations{{0, 0, 0}, {0, 90, 0}, {0, 270, 0}};
+    const TileOrientations o = config
+                                   ? TileOrientations{config->horizontalTile, config->verticalTile,
+                                                      config->verticalRevertTile}
+                                   : TileOrientations{{0, 0, 0}, {0, 90, 0}, {0, 270, 0}};
     return Kavro::OpenFaces<std::string>(type, MatchPose(LogicalRotation(), o), holdingHorizontal,
                                          IdA(), IdB());
 }
 
-std::vector<std::string> Domino::GetIdCompareTile(bool isHoldingTile, bool holdingHorizontal) const {
+std::vector<std::string> Domino::GetIdCompareTile(bool isHoldingTile,
+                                                  bool holdingHorizontal) const {
     const FaceList<std::string> f = isHoldingTile ? OpenFaces(holdingHorizontal) : ExposedFaces();
     std::vector<std::string> out;
     for (int i = 0; i < f.count; ++i) out.push_back(*f.ids[i]);
@@ -148,7 +162,9 @@ void Domino::ActiveDoor() {
     if (doorPieceObj) doorPieceObj->SetActive(true);
 }
 
-void Domino::SetupDomino() { status = Status::Locked; }
+void Domino::SetupDomino() {
+    status = Status::Locked;
+}
 
 void Domino::SetupFaceDomino() {
     if (squareA) squareA->Setup(dataA);
@@ -163,7 +179,8 @@ void Domino::RandomFaceDomino(bool forceRandom, bool canDupicate) {
         if (!dataB || forceRandom) {
             dataB = theme->GetRandomFace();
             // A theme of one design cannot avoid a double.
-            for (int guard = 0; !canDupicate && dataB == dataA && theme->count() > 1 && guard < 1000; ++guard)
+            for (int guard = 0;
+                 !canDupicate && dataB == dataA && theme->count() > 1 && guard < 1000; ++guard)
                 dataB = theme->GetRandomFace();
         }
     }

@@ -80,8 +80,10 @@ public:
     const std::string* IdA() const;
     const std::string* IdB() const;
 
-    void MoveByCurve(engine::Vector3 target, engine::Vector3 endRot, std::function<void()> completeAction);
-    void MoveFormDeck(engine::Vector3 target, engine::Vector3 endRot, std::function<void()> completeAction);
+    void MoveByCurve(engine::Vector3 target, engine::Vector3 endRot,
+                     std::function<void()> completeAction);
+    void MoveFormDeck(engine::Vector3 target, engine::Vector3 endRot,
+                      std::function<void()> completeAction);
     void TileHoldingMoveDown(engine::Vector3 target, float precentageTimeDown);
     void StopCurveMove();
     bool IsCurveMoving() const { return m_CurveMoving; }

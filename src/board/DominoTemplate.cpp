@@ -29,7 +29,8 @@ Domino* DominoTemplate::BuildTile(engine::Transform* parent, const std::string& 
     auto* domino = go->AddComponent<Domino>();
     domino->type = type;
     const art::TileParts parts = art::TileModel::Dress(*go, DominoGeometry::ColliderSize());
-    if (type == DominoType::Gold) art::TileModel::SetFaces(parts, art::FaceArt::Gold(), art::FaceArt::Gold());
+    if (type == DominoType::Gold)
+        art::TileModel::SetFaces(parts, art::FaceArt::Gold(), art::FaceArt::Gold());
     auto* look = go->AddComponent<art::TileLook>();
     look->parts = parts;
     domino->boxCollider = go->AddComponent<engine::BoxCollider>();
@@ -44,7 +45,9 @@ Domino* DominoTemplate::BuildTile(engine::Transform* parent, const std::string& 
         *square = t->gameObject()->AddComponent<DominoSquare>();
         (*square)->meshRenderer = a ? parts.faceA : parts.faceB;
     }
-    if (parts.sparkle) domino->spineAnimation = parts.sparkle->gameObject()->AddComponent<engine::SkeletonAnimation>();
+    if (parts.sparkle)
+        domino->spineAnimation =
+            parts.sparkle->gameObject()->AddComponent<engine::SkeletonAnimation>();
     if (type == DominoType::DoorFlip)
         domino->doorPieceObj = art::TileModel::AddDoorLeaf(*go, DominoGeometry::ColliderSize());
     return domino;
@@ -66,7 +69,8 @@ engine::Template DominoTemplate::Level(std::shared_ptr<const LevelData> level,
                                        std::shared_ptr<const SquareDataConfig> theme) {
     return [level, theme](engine::Transform* parent) {
         engine::Scene* scene = engine::Scene::Active();
-        GameObject* root = scene->CreateGameObject(level->name.empty() ? "Level" : level->name, parent);
+        GameObject* root =
+            scene->CreateGameObject(level->name.empty() ? "Level" : level->name, parent);
         auto* settings = root->AddComponent<DominoSettings>();
         settings->numerStartHandDominos = level->numerStartHandDominos;
         settings->levelHandDataDominos = level->levelHandDataDominos;
@@ -96,7 +100,8 @@ engine::Template DominoTemplate::Level(std::shared_ptr<const LevelData> level,
                 const Vector3 a = tiles[i]->transform()->localPosition();
                 const Vector3 b = tiles[p]->transform()->localPosition();
                 holder->transform()->set_localPosition((a + b) * 0.5f);
-                holder->transform()->set_localEulerAngles(tiles[i]->transform()->localEulerAngles());
+                holder->transform()->set_localEulerAngles(
+                    tiles[i]->transform()->localEulerAngles());
                 GameObject* loaf = art::TileModel::AddLoaf(*holder, DominoGeometry::ColliderSize());
                 tiles[i]->mainBodyBread = tiles[p]->mainBodyBread = loaf;
             }

@@ -22,7 +22,9 @@
 
 namespace Kavro {
 
-void GamePlayGroup::LocateGroup() { Pool::Set<GamePlayGroup>(this); }
+void GamePlayGroup::LocateGroup() {
+    Pool::Set<GamePlayGroup>(this);
+}
 
 void GamePlayGroup::Start() {
     SetActive(tileDeckBase ? tileDeckBase->gameObject() : nullptr, false);
@@ -114,7 +116,8 @@ void GamePlayGroup::SetNewLevel(int level) {
     // Tiles taken in the last level sit outside its object, kept for undo; the undo list is
     // emptied with the new level, so they go now instead of piling up level after level.
     for (const engine::Ref<Domino>& t : m_TakenTiles)
-        if (t && t->gameObject()->transform()->parent() == nullptr) engine::Destroy(t->gameObject());
+        if (t && t->gameObject()->transform()->parent() == nullptr)
+            engine::Destroy(t->gameObject());
     m_TakenTiles.clear();
     titleHolding = nullptr;
     listDomino.clear();

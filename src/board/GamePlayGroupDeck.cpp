@@ -59,11 +59,12 @@ void GamePlayGroup::MoveAllTileDeck() {
     for (size_t k = 0; k < deckDomino.size(); ++k) {
         Domino* d = deckDomino[k];
         if (!d) continue;
-        engine::TransformTweens::Move(d->transform(),
-                                      basePosTileDeck + deckTileSpacing * static_cast<float>(k), 0.3f)
+        engine::TransformTweens::Move(
+            d->transform(), basePosTileDeck + deckTileSpacing * static_cast<float>(k), 0.3f)
             ->SetEase(engine::Ease::Linear);
     }
-    if (auto* screen = Pool::Get<ScreenInGame>()) screen->SetStatusAddTileHelper(deckDomino.empty());
+    if (auto* screen = Pool::Get<ScreenInGame>())
+        screen->SetStatusAddTileHelper(deckDomino.empty());
 }
 
 std::vector<const DominoSquareData*> GamePlayGroup::GetListFaceCanRandom() const {
@@ -167,7 +168,8 @@ void GamePlayGroup::GetCurrentStreakReward() {
         }
         case BonusDataReward::UndoHelper:
             player->undoHelperCount += 1;
-            if (screen) screen->AddHelperFromStreakAnim(BonusDataReward::UndoHelper, false, nullptr);
+            if (screen)
+                screen->AddHelperFromStreakAnim(BonusDataReward::UndoHelper, false, nullptr);
             break;
         case BonusDataReward::AddTileHelper: {
             engine::Ref<GamePlayGroup> self(this);
@@ -182,7 +184,8 @@ void GamePlayGroup::GetCurrentStreakReward() {
         }
         case BonusDataReward::GoldTileHelper:
             player->goldTileHelperCount += 1;
-            if (screen) screen->AddHelperFromStreakAnim(BonusDataReward::GoldTileHelper, false, nullptr);
+            if (screen)
+                screen->AddHelperFromStreakAnim(BonusDataReward::GoldTileHelper, false, nullptr);
             break;
     }
     player->currentStreakCount += 1;
@@ -199,7 +202,8 @@ void GamePlayGroup::ReplaceGoldTile() {
     engine::GameObject* go = engine::Instantiate(config->goldTile, nullptr);
     Domino* gold = go ? go->GetComponent<Domino>() : nullptr;
     if (!gold) return;
-    go->transform()->set_position(basePosHolding + Vector3::forward() * 0.6f + Vector3::up() * 10.0f);
+    go->transform()->set_position(basePosHolding + Vector3::forward() * 0.6f +
+                                  Vector3::up() * 10.0f);
     go->transform()->set_eulerAngles(config->horizontalTile);
     gold->SpawnAnimTitle();
     if (gold->anim) gold->anim->Play("DominoIdleDown");

@@ -32,8 +32,8 @@ void GamePlayGroup::Update() {
     const bool touchBegan = engine::Input::touchCount() > 0 &&
                             engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
     if (engine::Input::GetMouseButtonDown(0) || touchBegan) {
-        const engine::Vector2 p = touchBegan ? engine::Input::GetTouch(0).position
-                                             : engine::Input::mousePosition();
+        const engine::Vector2 p =
+            touchBegan ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
         MouseDownHandle(p);
     }
 }
@@ -44,7 +44,8 @@ void GamePlayGroup::MouseDownHandle(engine::Vector2 position) {
     if (!cam) return;
     const engine::Ray ray = cam->ScreenPointToRay({position.x, position.y, 0});
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(ray, hit, 200.0f, maskBar, engine::QueryTriggerInteraction::Collide))
+    if (engine::Physics::Raycast(ray, hit, 200.0f, maskBar,
+                                 engine::QueryTriggerInteraction::Collide))
         CheckClickDominoTile(hit);
 }
 
@@ -100,7 +101,8 @@ void GamePlayGroup::SelectedTitleHolding(Domino* title, bool fromDeck, bool forc
         AnimationMoveTile(title, fromDeck, forceHorizontal);
     }
     _previousTile = old;
-    title->transform()->SetParent(goldTile && currentLevelObj ? currentLevelObj->transform() : nullptr);
+    title->transform()->SetParent(goldTile && currentLevelObj ? currentLevelObj->transform()
+                                                              : nullptr);
     title->TileSelectedToHolding();
     titleHolding = title;
     title->gameObject()->set_tag("TileHold");
@@ -125,8 +127,9 @@ void GamePlayGroup::AnimationMoveTile(Domino* title, bool fromDeck, bool forceHo
 Vector3 GamePlayGroup::GetRotationTileHolding(Domino* tile, bool forceHorizontal) const {
     const TileOrientations o = OrientationsOf(Config());
     if (!titleHolding)
-        return PoseEuler(RotationForHolding<std::string>(forceHorizontal, tile->IdA(), tile->IdB(), nullptr),
-                         o, Vector3::zero());
+        return PoseEuler(
+            RotationForHolding<std::string>(forceHorizontal, tile->IdA(), tile->IdB(), nullptr), o,
+            Vector3::zero());
     const Domino& h = *titleHolding;
     HandView<std::string> view;
     view.type = h.type;
@@ -134,7 +137,8 @@ Vector3 GamePlayGroup::GetRotationTileHolding(Domino* tile, bool forceHorizontal
     view.b = h.IdB();
     view.logical = MatchPose(h.LogicalRotation(), o);
     view.currentIsHorizontal = h.transform()->eulerAngles() == o.horizontalTile;
-    const HoldingPose pose = RotationForHolding<std::string>(forceHorizontal, tile->IdA(), tile->IdB(), &view);
+    const HoldingPose pose =
+        RotationForHolding<std::string>(forceHorizontal, tile->IdA(), tile->IdB(), &view);
     return PoseEuler(pose, o, h.LogicalRotation());
 }
 
@@ -148,7 +152,8 @@ bool GamePlayGroup::CanMatchAnyTile(bool forceCheck, Domino* tile) const {
     const Domino* tested = tile ? tile : titleHolding;
     if (!tested) return true;
     for (const Domino* d : listDomino)
-        if (d->status == DominoStatus::Unlocked && tested->CheckSameType(*d, forceCheck)) return true;
+        if (d->status == DominoStatus::Unlocked && tested->CheckSameType(*d, forceCheck))
+            return true;
     return false;
 }
 

@@ -38,10 +38,11 @@ void ListLevelConfig::Add(std::shared_ptr<const LevelData> level,
     levels.push_back(std::move(level));
 }
 
-std::shared_ptr<ListLevelConfig> ListLevelConfig::Load(std::shared_ptr<const SquareDataConfig> theme,
-                                                       const std::string& assetsFolder) {
+std::shared_ptr<ListLevelConfig> ListLevelConfig::Load(
+    std::shared_ptr<const SquareDataConfig> theme, const std::string& assetsFolder) {
     auto list = std::make_shared<ListLevelConfig>();
-    const engine::JsonAsset json = engine::JsonAsset::OpenFile(assetsFolder + "/ListLevelConfig.json");
+    const engine::JsonAsset json =
+        engine::JsonAsset::OpenFile(assetsFolder + "/ListLevelConfig.json");
     std::vector<std::string> names;
     json.Read("listLevelConfig", names);
     for (const std::string& name : names) {

@@ -16,11 +16,16 @@ namespace Kavro {
 
 using engine::Vector3;
 
-void UndoGroup::LocateGroup() { Pool::Set<UndoGroup>(this); }
+void UndoGroup::LocateGroup() {
+    Pool::Set<UndoGroup>(this);
+}
 
-void UndoGroup::SetNewLevel(int /*level*/) { listDataUndo.clear(); }
+void UndoGroup::SetNewLevel(int /*level*/) {
+    listDataUndo.clear();
+}
 
-void UndoGroup::AddDataUndo(Domino* tileHolding, Domino* tileMove, bool fromDeck, bool /*goldTile*/) {
+void UndoGroup::AddDataUndo(Domino* tileHolding, Domino* tileMove, bool fromDeck,
+                            bool /*goldTile*/) {
     const Kavro::Game* game = Game();
     const bool fast = game ? game->fastTileClick : true;
     UndoDataInfo move, holding;

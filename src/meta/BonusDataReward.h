@@ -5,6 +5,11 @@
 
 namespace Kavro {
 
-enum class BonusDataReward : int32_t { Gold = 0, UndoHelper = 1, AddTileHelper = 2, GoldTileHelper = 3 };
+enum class BonusDataReward : int32_t {
+    Gold = 0,
+    UndoHelper = 1,
+    AddTileHelper = 2,
+    GoldTileHelper = 3
+};
 
 }  // namespace Kavro

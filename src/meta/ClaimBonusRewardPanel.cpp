@@ -21,8 +21,8 @@ std::string ClaimBonusRewardPanel::ChestSkinFor(size_t count) {
     }
 }
 
-void ClaimBonusRewardPanel::SetupRewardPanel(std::vector<Reward> rewards, std::function<void()> close,
-                                             bool showChest) {
+void ClaimBonusRewardPanel::SetupRewardPanel(std::vector<Reward> rewards,
+                                             std::function<void()> close, bool showChest) {
     listDataReward = std::move(rewards);
     actionClose = std::move(close);
     showAimChest = showChest;

@@ -5,7 +5,9 @@
 
 namespace Kavro {
 
-void SoundController::LocateGroup() { Pool::Set<SoundController>(this); }
+void SoundController::LocateGroup() {
+    Pool::Set<SoundController>(this);
+}
 
 void SoundController::PlaySound(std::string_view key) {
     if (m_Played.size() >= kHistory) m_Played.erase(m_Played.begin());

@@ -21,6 +21,8 @@ void UIGroup::HideScreen(ScreenUI* screen, bool /*isUseEffect*/) {
     if (screen && screen->IsShow) screen->Hide();
 }
 
-float UIGroup::SafeAreaOffsetY() const { return engine::Screen::safeArea().y; }
+float UIGroup::SafeAreaOffsetY() const {
+    return engine::Screen::safeArea().y;
+}
 
 }  // namespace Kavro

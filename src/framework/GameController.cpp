@@ -35,11 +35,17 @@ bool Contains(const std::vector<int>& list, int v) {
 }
 }  // namespace
 
-void GameController::LocateController() { Controllers::Add<GameController>(this); }
+void GameController::LocateController() {
+    Controllers::Add<GameController>(this);
+}
 
-bool GameController::IsActive() { return gameObject()->activeSelf(); }
+bool GameController::IsActive() {
+    return gameObject()->activeSelf();
+}
 
-void GameController::BehaviourAwake() { engine::Input::set_multiTouchEnabled(false); }
+void GameController::BehaviourAwake() {
+    engine::Input::set_multiTouchEnabled(false);
+}
 
 void GameController::BehaviourStart() {
     const PlayerSecret* player = PlayerData();
@@ -76,7 +82,8 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
         AddTileHelper();
     } else if (gameEvent == EventList::Service::PUSH_SHOW_INTER) {
         if (const int64_t* n = EventParam::As<int64_t>(param.p0))
-            if (Contains(ListEventInterAdjust, static_cast<int>(*n))) PushNamed("inter_" + std::to_string(*n));
+            if (Contains(ListEventInterAdjust, static_cast<int>(*n)))
+                PushNamed("inter_" + std::to_string(*n));
     }
 }
 
@@ -99,7 +106,8 @@ void GameController::UndoHelper() {
         EventController::RaiseEvent(EventList::Tutorial::COMPLETE_TUTORIAL_UNDO);
     } else if (player && player->undoHelperCount > 0) {
         player->undoHelperCount -= 1;
-        if (ServicesController* services = Services()) services->PushEvent(TrackingEvent::UsedHelper("Undo"));
+        if (ServicesController* services = Services())
+            services->PushEvent(TrackingEvent::UsedHelper("Undo"));
         if (board) board->numberUndoHelperUse += 1;
         if (UndoGroup* undo = UndoGroups()) undo->ActionUndo();
         RefreshHelpers();
@@ -191,7 +199,7 @@ void GameController::OnGameOver() {
     const bool win = board && board->IsWin();
     if (PlayerSecret* player = PlayerData(); player && win) player->level += 1;
     EventController::RaiseEvent(EventList::SAVE_DATA);
-    if (ServicesController* services = Services()) services->PushEvent(TrackingEvent::GameOver(win));
+    if (ServicesController* services = Services()) services->PushEvent(TrackingEvent::GameOver());
 }
 
 }  // namespace Kavro
