@@ -9,6 +9,7 @@
 #include "app/ClockSetting.h"
 #include "app/GameReport.h"
 #include "app/GameStep.h"
+#include "app/UiReport.h"
 #include "platform/app/Application.h"
 #include "platform/app/BusySignals.h"
 #include "platform/app/Log.h"
@@ -17,6 +18,7 @@
 #include "platform/input/Screen.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace app {
 
@@ -113,15 +115,38 @@ struct Driver::Commands {
         }
     }
 
-    static json Tap(Driver& d, const json& cmd) {
-        const engine::Vector2 p = ReferencePoint(cmd);
-        // Like a click: the press in one frame, the release in the next.
+    // Like a click: the press in one frame, the release in the next. `p` is bottom-left based.
+    static json Click(Driver& d, engine::Vector2 p) {
         engine::Input::FeedPointerButton(0, true, p);
         d.Step(1);
         engine::Input::FeedPointerButton(0, false, p);
         d.Step(1);
+        return {{"x", p.x}, {"y", float(engine::Screen::kReferenceHeight) - p.y}};
+    }
+
+    static json Tap(Driver& d, const json& cmd) {
+        Click(d, ReferencePoint(cmd));
         return json::object();
     }
+
+    static engine::GameObject& UiObject(Driver& d, const json& cmd) {
+        const std::string path = Text(cmd, "path");
+        engine::GameObject* go = UiReport::Find(d.m_Scene, path);
+        if (!go) throw CommandError("no object at \"" + path + "\"");
+        return *go;
+    }
+
+    static json Press(Driver& d, const json& cmd) {
+        engine::GameObject& go = UiObject(d, cmd);
+        engine::Vector2 p;
+        std::string error;
+        if (!UiReport::PressPoint(go, p, error)) throw CommandError(error);
+        return Click(d, p);
+    }
+
+    static json Ui(Driver& d, const json& cmd) { return UiReport::Describe(UiObject(d, cmd)); }
+
+    static json UiTree(Driver& d, const json&) { return UiReport::Tree(d.m_Scene); }
 
     static json Key(Driver& d, const json& cmd) {
         const std::string name = Text(cmd, "key");
@@ -179,7 +204,8 @@ struct Driver::Commands {
         static const std::map<std::string, Handler, std::less<>> table = {
             // clang-format off
             {"frames", Frames}, {"wait", Wait}, {"settle", Settle},
-            {"tap", Tap}, {"key", Key},
+            {"tap", Tap}, {"press", Press}, {"key", Key},
+            {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
             {"state", State}, {"analytics", Analytics},
             {"screenshot", Screenshot},
@@ -189,7 +215,12 @@ struct Driver::Commands {
     }
 };
 
-Driver::Driver(engine::Scene& scene) : m_Scene(scene) {}
+Driver::Driver(engine::Scene& scene)
+    : m_Scene(scene), m_Tweens("tweens", [] {
+          return engine::TweenManager::Any([](const engine::Tween& t) {
+              return t.IsPlaying() && t.Loops() != engine::Tween::INFINITE_LOOPS;
+          });
+      }) {}
 
 void Driver::Step(int64_t frames) {
     for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i)

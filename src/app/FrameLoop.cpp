@@ -9,6 +9,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/sdl/SdlWindow.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/PngFile.h"
@@ -54,6 +55,8 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     }
     engine::SdlRenderer renderer(window->renderer());
     engine::Renderer::SetActive(&renderer);
+    engine::SdlAudioDevice audio;
+    engine::AudioDevice::SetActive(&audio);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int64_t frames = 0;
@@ -87,6 +90,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
                                       std::chrono::duration<double>(1.0 / 60.0));
         std::this_thread::sleep_until(target);
     }
+    engine::AudioDevice::SetActive(nullptr);
     engine::Renderer::SetActive(nullptr);
     return 0;
 }

@@ -207,6 +207,7 @@ std::optional<RecordFile::Contents> RecordFile::Read(const std::string& path, st
                 c.header.clock.utc = engine::DateTime(j.at("clockUtcTicks").get<int64_t>(),
                                                       engine::DateTimeKind::Utc);
                 c.header.clock.offsetMinutes = j.at("utcOffsetMinutes").get<int>();
+                c.header.renderer = j.value("renderer", "null");
                 for (const auto& [file, text] : j.at("data").items()) {
                     std::string bytes;
                     if (!DataSnapshot::DecodeBase64(text.get<std::string>(), bytes))

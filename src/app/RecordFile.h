@@ -21,6 +21,9 @@ struct RecordHeader {
     std::string version;
     uint32_t seed = 0;
     ClockSetting clock;
+    // Who measured text, which the UI's layout follows: "sdl" (a window, or the driver's
+    // off-screen renderer) or "null" (plain headless runs). A replay measures the same way.
+    std::string renderer = "null";
     DataSnapshot data;
 };
 

@@ -22,6 +22,10 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Screen.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/sdl/SdlRenderer.h"
 #include "platform/time/Clock.h"
 #include "scene/GameScene.h"
 
@@ -45,6 +49,16 @@ std::FILE* TakeStdout() {
     std::FILE* f = fdopen(answers, "w");
     return f ? f : stdout;
 }
+
+// Makes a renderer the one that measures and draws, until the end of the run.
+struct ActiveRenderer {
+    explicit ActiveRenderer(engine::Renderer* r) {
+        if (r) engine::Renderer::SetActive(r);
+    }
+    ~ActiveRenderer() { engine::Renderer::SetActive(nullptr); }
+    ActiveRenderer(const ActiveRenderer&) = delete;
+    ActiveRenderer& operator=(const ActiveRenderer&) = delete;
+};
 
 }  // namespace
 
@@ -139,9 +153,23 @@ int main(int argc, char** argv) {
     if (replayer || !options.clock.empty() || !options.recordPath.empty()) clock.Apply();
     options.fixedStep = replayer || !options.recordPath.empty();
 
+    // Text is measured by the active renderer, and the UI's layout follows it. Driver sessions
+    // measure as a window and a screenshot do, so that the rectangles they report are the ones
+    // drawn; a replay measures as its recording did.
+    const bool sdlText =
+        !options.headless || options.driver || (replayer && replayer->header().renderer == "sdl");
+    std::unique_ptr<engine::SdlRenderer> offscreen;
+    if (options.headless && sdlText) {
+        offscreen = engine::SdlRenderer::CreateSoftware(engine::Screen::kReferenceWidth,
+                                                        engine::Screen::kReferenceHeight);
+        if (!offscreen) return Fail("no software renderer for the driver or the replay");
+    }
+    const ActiveRenderer active(offscreen.get());
+
     std::unique_ptr<app::Recorder> recorder;
     if (!options.recordPath.empty()) {
-        app::RecordHeader header{engine::Application::version(), seed, clock, {}};
+        app::RecordHeader header{
+            engine::Application::version(), seed, clock, sdlText ? "sdl" : "null", {}};
         std::string warning;
         header.data = app::DataSnapshot::Capture(engine::Application::persistentDataPath(),
                                                  kMaxSnapshotBytes, warning);
@@ -173,6 +201,14 @@ int main(int argc, char** argv) {
     }
     if (options.driver) {
         app::Driver d(scene);
+        d.set_screenshotter([&](const std::string& path, std::string& failure) {
+            engine::FrameRenderer::Render(scene, *offscreen);
+            engine::PixelBuffer pixels;
+            const bool ok = offscreen->ReadPixels(pixels) && engine::PngFile::Write(pixels, path);
+            offscreen->EndFrame();
+            if (!ok) failure = "could not write " + path;
+            return ok;
+        });
         const int driverCode = d.Run(std::cin, answers);
         return code != 0 ? code : driverCode;
     }

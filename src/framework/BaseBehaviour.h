@@ -7,13 +7,12 @@
 // seeing null after the component is added; clear the entry to look again.
 #pragma once
 
-#include <concepts>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <utility>
 
-#include "framework/SingleCreateMap.h"
+#include "framework/SingleCreateOwner.h"
 #include "framework/TypeLookupCache.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +20,7 @@
 
 namespace Kavro {
 
-class BaseBehaviour : public engine::Behaviour {
+class BaseBehaviour : public engine::Behaviour, public SingleCreateOwner {
 public:
     // First object of type T in the loaded scene, cached for all behaviours.
     template <typename T>
@@ -45,27 +44,6 @@ public:
             [this, includeInactive] { return GetComponentInChildren<T>(includeInactive); });
     }
 
-    // The value stored under `customName` (or T's full name); made by `createFunc` once.
-    template <typename T, typename F>
-    requires std::invocable<F> T SingleCreateIfNotExist(F&& createFunc,
-                                                        std::string_view customName = {}) {
-        return CreateIfNotExistDictionary.GetOrCreate<T>(customName, std::forward<F>(createFunc));
-    }
-    template <typename T, typename F>
-    requires std::invocable<F> T SingleCreateIfNotExist(std::string_view customName,
-                                                        F&& createFunc) {
-        return CreateIfNotExistDictionary.GetOrCreate<T>(customName, std::forward<F>(createFunc));
-    }
-    // The stored value under the same key rule, or T{} (null for pointers).
-    template <typename T>
-    T GetSingleCreate(std::string_view customName = {}) const {
-        return CreateIfNotExistDictionary.Get<T>(customName);
-    }
-    template <typename T>
-    void SetSingleCreateIfNotExist(T obj, std::string_view customName = {}) {
-        CreateIfNotExistDictionary.Set<T>(std::move(obj), customName);
-    }
-
     // Forgets T's type-name key of the create map and T in the shared find map (not the
     // per-object component maps).
     template <typename T>
@@ -82,7 +60,6 @@ public:
 protected:
     TypeLookupCache GetDictionary;
     TypeLookupCache GetChildDictionary;
-    SingleCreateMap CreateIfNotExistDictionary;
     static TypeLookupCache& FindDictionary() {
         static TypeLookupCache s_FindDictionary;
         return s_FindDictionary;

@@ -8,6 +8,7 @@ namespace Kavro {
 
 void LoopFrames::Start() {
     m_SpriteRenderer = GetComponent<engine::QuadRenderer>();
+    m_Image = GetComponent<engine::ui::Image>();
 }
 
 void LoopFrames::Update() {
@@ -21,12 +22,12 @@ void LoopFrames::Update() {
     ++m_Count;
 }
 
-void LoopFrames::Show(const std::shared_ptr<const engine::Sprite>& frame) {
-    if (!frame) return;
+void LoopFrames::Show(const engine::Sprite& frame) {
     if (engine::QuadRenderer* quad = m_SpriteRenderer.get()) {
-        quad->material.texture = frame->texture;
-        quad->material.uv = frame->uv;
+        quad->material.texture = frame.texture;
+        quad->material.uv = frame.uv;
     }
+    if (engine::ui::Image* image = m_Image.get()) image->sprite = frame;
 }
 
 }  // namespace Kavro

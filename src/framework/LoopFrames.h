@@ -2,20 +2,20 @@
 // of game time, shown on whichever picture display the object has.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/QuadRenderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 
 namespace Kavro {
 
 class LoopFrames : public engine::Behaviour {
 public:
     int fps = 60;
-    std::vector<std::shared_ptr<const engine::Sprite>> listFrames;
+    std::vector<engine::Sprite> listFrames;
 
     void Start() override;
     void Update() override;
@@ -24,11 +24,12 @@ public:
     int currentFrame() const { return m_Current; }
 
 private:
-    void Show(const std::shared_ptr<const engine::Sprite>& frame);
+    void Show(const engine::Sprite& frame);
 
     int m_Count = 0;
     int m_Current = -1;
-    engine::Ref<engine::QuadRenderer> m_SpriteRenderer;
+    engine::Ref<engine::QuadRenderer> m_SpriteRenderer;  // a picture in the world
+    engine::Ref<engine::ui::Image> m_Image;              // a picture on the canvas
     float m_LastTime = 0.0f;
 };
 

@@ -82,6 +82,22 @@ public:
     void SetUserProperty(const std::string& name, const std::string& property);
     int32_t GetEventCount(const std::string& eventName);
 
+    // Ads, decided here and shown through the ad service (ServicesControllerAds.cpp).
+    // Real seconds since start of the last interstitial; never persisted.
+    double lastFullAdsTime = -9999.0;
+    bool IsRewardLoaded();
+    bool IsCanShowFullAds();
+    bool IsCanShowFullAdsWithTime(float timeCondition);
+    // The level gate and cool-down, then an interstitial. False (after the close callback)
+    // when the gate or the cool-down refuses; true when a show was attempted.
+    bool ShowFullAdsWithTime(float timeCondition, std::function<void()> closeCallback,
+                             std::function<void()> canShowCallback, const std::string& position);
+    void ShowFullAds(std::function<void()> closeCallback, std::function<void()> canShowCallback,
+                     std::function<void()> cantShowCallback, const std::string& position);
+    // With no rewarded ad ready the no-ad toast shows and no callback runs.
+    void ShowRewardAds(std::function<void()> closeCallback, std::function<void()> skipCallback,
+                       bool isResetInterCD);
+
     // While the hub is starting, init events wait and are raised in arrival order by the start
     // step; afterwards they are raised at once. The hub is their sender.
     void RaiseInitEvent(const std::string& sEvent);

@@ -2,13 +2,19 @@
 // catalogue of every sound id the game knows.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class AudioClip;
+}
 
 namespace Kavro {
 
 struct AudioInfo {
     std::string id;
+    std::shared_ptr<const engine::AudioClip> clip;
     bool isLoop = false;
     float volume = 1.0f;
 

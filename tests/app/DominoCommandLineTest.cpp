@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/render/PngFile.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -45,6 +46,14 @@ TEST_F(DominoCommandLineTest, DriverAnswersEveryLineAndQuitsCleanly) {
     EXPECT_EQ(now.substr(0, 22), "2026-01-05T23:59:30.49")
         << "half a second of frames later: " << now;
     EXPECT_EQ(now.substr(now.size() - 6), "+01:00");
+    const std::string shot = (folder / "shot.png").string();
+    EXPECT_EQ(Ask(p, json{{"cmd", "screenshot"}, {"path", shot}}.dump())["ok"], true);
+    engine::PixelBuffer pixels;
+    ASSERT_TRUE(engine::PngFile::Read(shot, pixels));
+    EXPECT_EQ(pixels.width, 1080);
+    EXPECT_EQ(pixels.height, 1920);
+    EXPECT_EQ(Ask(p, R"({"cmd":"screenshot","path":"/nonexistent-folder/x.png"})")["error"],
+              "could not write /nonexistent-folder/x.png");
     EXPECT_EQ(Ask(p, R"({"cmd":"quit"})"), json::parse(R"({"ok":true,"frame":30,"quit":true})"));
     EXPECT_FALSE(p.ReadLine(2000)) << "nothing follows the quit answer";
     EXPECT_EQ(p.Wait(), 0);

@@ -77,7 +77,7 @@ protected:
         GameRun run(7, clock);
         std::string error;
         auto recorder =
-            app::Recorder::Open(path, {engine::Application::version(), 7, clock, {}}, error);
+            app::Recorder::Open(path, {engine::Application::version(), 7, clock, "null", {}}, error);
         EXPECT_TRUE(recorder) << error;
         recorder->Attach(run.scene);
         app::Driver driver(run.scene);

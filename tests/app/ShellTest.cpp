@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 struct ProcessResult {
@@ -28,9 +30,10 @@ ProcessResult RunDomino(const std::string& args, const std::string& env = "") {
 }
 
 TEST(ShellTest, HeadlessRunsSixHundredFramesQuickly) {
+    testing_support::TempFolder folder{"shell"};
     const auto start = std::chrono::steady_clock::now();
     const ProcessResult r =
-        RunDomino("--headless --frames 600 --seed 1 --data-dir " + ::testing::TempDir() + "shell");
+        RunDomino("--headless --frames 600 --seed 1 --data-dir " + folder.str());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.status, 0) << r.output;

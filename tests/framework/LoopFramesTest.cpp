@@ -16,11 +16,12 @@ class LoopFramesTest : public testing_support::SceneTest {};
 TEST_F(LoopFramesTest, FourFramesAtTenFpsTurnEveryTenthOfASecond) {
     auto* go = scene.CreateGameObject("loop");
     auto* quad = go->AddComponent<engine::QuadRenderer>();
+    auto* image = go->AddComponent<engine::ui::Image>();
     auto* loop = go->AddComponent<Kavro::LoopFrames>();
     loop->fps = 10;
     for (int i = 0; i < 4; ++i) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->uv = engine::Rect{0.25f * static_cast<float>(i), 0, 0.25f, 1};
+        engine::Sprite sprite;
+        sprite.uv = engine::Rect{0.25f * static_cast<float>(i), 0, 0.25f, 1};
         loop->listFrames.push_back(sprite);
     }
     std::vector<int> shown;
@@ -34,6 +35,7 @@ TEST_F(LoopFramesTest, FourFramesAtTenFpsTurnEveryTenthOfASecond) {
     // Thirty changes in three seconds: one per 0.1 s.
     EXPECT_NEAR(static_cast<double>(shown.size()), 30.0, 1.0);
     EXPECT_FLOAT_EQ(quad->material.uv.x, 0.25f * static_cast<float>(loop->currentFrame()));
+    EXPECT_FLOAT_EQ(image->sprite.uv.x, quad->material.uv.x);
 }
 
 TEST_F(LoopFramesTest, NoFramesShowsNothing) {

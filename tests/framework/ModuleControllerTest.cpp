@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -27,15 +28,13 @@ class ModuleControllerTest : public testing_support::SceneTest {
 protected:
     ModuleControllerTest() {
         ModuleController::ResetStatics();
-        const auto dir = std::filesystem::path(testing::TempDir()) / "module_controller";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::PlayerPrefs::UseFile((dir / "prefs.sqlite").string());
+        engine::PlayerPrefs::UseFile(folder / "prefs.sqlite");
     }
     ~ModuleControllerTest() override {
         ModuleController::ResetStatics();
         engine::Log::set_filterLogType(engine::LogType::Warning);
     }
+    testing_support::TempFolder folder{"module-controller"};
     ModuleController* Build() {
         engine::Scene::ConstructionScope build(scene);
         auto* root = scene.CreateGameObject("Modules");

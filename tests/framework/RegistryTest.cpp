@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/Controllers.h"
+#include "framework/Game.h"
+#include "framework/GameConfig.h"
 #include "framework/Pool.h"
+#include "framework/_BaseBehaviour.h"
+#include "services/ServicesController.h"
 #include "support/LogCapture.h"
 #include "support/TestScene.h"
 
@@ -142,6 +146,26 @@ TEST_F(RegistryTest, ClearsEmptyTheirOwnMapOnly) {
 
     Pool::ClearAll();
     EXPECT_EQ(Pool::GetCreate<Record>()->value, 0);
+}
+
+class Reader : public Kavro::_BaseBehaviour {};
+
+TEST_F(RegistryTest, AccessorsReadTheRegistriesOnEveryUse) {
+    auto* reader = Make<Reader>("reader");
+    auto config = std::make_shared<Kavro::GameConfig>();
+    Pool::Set<Kavro::GameConfig>(config);
+    EXPECT_EQ(reader->Config(), config.get());
+    Kavro::Game* game = reader->Game();
+    ASSERT_NE(game, nullptr) << "an unregistered record is made on first use";
+    Pool::Set<Kavro::Game>(std::make_shared<Kavro::Game>());
+    EXPECT_NE(reader->Game(), game) << "never cached: a replaced record is seen at once";
+    EXPECT_EQ(reader->Services(), nullptr);
+
+    reader->SetActive(false);
+    EXPECT_FALSE(reader->gameObject()->activeSelf());
+    Kavro::_BaseBehaviour::SetActive(static_cast<engine::GameObject*>(nullptr), true);
+    Kavro::_BaseBehaviour::SetActive(static_cast<engine::Component*>(reader), true);
+    EXPECT_TRUE(reader->gameObject()->activeSelf());
 }
 
 }  // namespace

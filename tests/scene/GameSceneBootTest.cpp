@@ -16,19 +16,18 @@
 #include "platform/store/PlayerPrefs.h"
 #include "scene/GameScene.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 
 namespace {
 
 class GameSceneBootTest : public testing_support::SceneTest {
 protected:
+    testing_support::TempFolder folder{"scene-boot"};
     GameSceneBootTest() {
         Reset();
-        const auto dir = std::filesystem::path(testing::TempDir()) / "scene_boot";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Application::set_persistentDataPath(dir.string());
-        engine::PlayerPrefs::UseFile((dir / engine::PlayerPrefs::kFileName).string());
+        engine::Application::set_persistentDataPath(folder.str());
+        engine::PlayerPrefs::UseFile(folder / engine::PlayerPrefs::kFileName);
     }
     ~GameSceneBootTest() override {
         Reset();
@@ -70,9 +69,10 @@ TEST_F(GameSceneBootTest, LogSwitchOnPrintsTheStartUp) {
 }
 
 TEST(GameSceneProgramTest, HeadlessRunExitsCleanly) {
+    testing_support::TempFolder folder{"boot"};
     const std::string cmd = std::string(DOMINO_BINARY_DIR) +
-                            "/domino --headless --frames 120 --data-dir " + testing::TempDir() +
-                            "/domino_boot > /dev/null 2>&1";
+                            "/domino --headless --frames 120 --data-dir " + folder.str() +
+                            " > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 

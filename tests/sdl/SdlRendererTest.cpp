@@ -8,6 +8,7 @@
 
 #include "platform/render/PngFile.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -77,13 +78,14 @@ TEST(SdlRendererTest, SameFrameSamePixelsAndPngKeepsThem) {
     ASSERT_TRUE(a && b);
     const PixelBuffer pa = DrawScene(*a), pb = DrawScene(*b);
     EXPECT_EQ(pa.rgba, pb.rgba);
-    const std::string path = ::testing::TempDir() + "/frame.png";
+    testing_support::TempFolder folder{"png"};
+    const std::string path = folder / "frame.png";
     ASSERT_TRUE(engine::PngFile::Write(pa, path));
     PixelBuffer back;
     ASSERT_TRUE(engine::PngFile::Read(path, back));
     EXPECT_EQ(back.rgba, pa.rgba);
     testing_support::LogCapture log;
-    EXPECT_FALSE(engine::PngFile::Read(::testing::TempDir() + "/missing.png", back));
+    EXPECT_FALSE(engine::PngFile::Read(folder / "missing.png", back));
     EXPECT_TRUE(back.empty());
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }

@@ -97,6 +97,21 @@ bool HexDigits(std::string_view text, uint32_t& out) {
 
 }  // namespace
 
+// Reads a list member element by element; one bad element refuses the whole list.
+template <typename T, typename Convert>
+bool JsonAsset::ReadList(std::string_view member, std::vector<T>& out, const char* expected,
+                         Convert&& convert) const {
+    const json* found = ok() ? FindMember(*m_Node->value, member) : nullptr;
+    if (!found) return false;
+    std::vector<T> read;
+    bool good = found->is_array();
+    for (size_t i = 0; good && i < found->size(); ++i)
+        good = convert((*found)[i], read.emplace_back());
+    if (!good) return WrongType(m_Path, member, expected), false;
+    out = std::move(read);
+    return true;
+}
+
 JsonAsset::JsonAsset() = default;
 JsonAsset::~JsonAsset() = default;
 JsonAsset::JsonAsset(const JsonAsset&) = default;
@@ -206,42 +221,19 @@ bool JsonAsset::Read(std::string_view member, std::string& out) const {
 }
 
 bool JsonAsset::Read(std::string_view member, std::vector<int32_t>& out) const {
-    const json* found = ok() ? FindMember(*m_Node->value, member) : nullptr;
-    if (!found) return false;
-    const json& v = *found;
-    std::vector<int32_t> read;
-    bool good = v.is_array();
-    for (size_t i = 0; good && i < v.size(); ++i) good = ToInteger(v[i], read.emplace_back());
-    if (!good) return WrongType(m_Path, member, "a list of 32-bit integers"), false;
-    out = std::move(read);
-    return true;
+    return ReadList(member, out, "a list of 32-bit integers", ToInteger<int32_t>);
 }
 
 bool JsonAsset::Read(std::string_view member, std::vector<float>& out) const {
-    const json* found = ok() ? FindMember(*m_Node->value, member) : nullptr;
-    if (!found) return false;
-    const json& v = *found;
-    std::vector<float> read;
-    bool good = v.is_array();
-    for (size_t i = 0; good && i < v.size(); ++i) good = ToFloat(v[i], read.emplace_back());
-    if (!good) return WrongType(m_Path, member, "a list of numbers"), false;
-    out = std::move(read);
-    return true;
+    return ReadList(member, out, "a list of numbers", ToFloat);
 }
 
 bool JsonAsset::Read(std::string_view member, std::vector<std::string>& out) const {
-    const json* found = ok() ? FindMember(*m_Node->value, member) : nullptr;
-    if (!found) return false;
-    const json& v = *found;
-    std::vector<std::string> read;
-    bool good = v.is_array();
-    for (size_t i = 0; good && i < v.size(); ++i) {
-        good = v[i].is_string();
-        if (good) read.push_back(v[i].get<std::string>());
-    }
-    if (!good) return WrongType(m_Path, member, "a list of strings"), false;
-    out = std::move(read);
-    return true;
+    return ReadList(member, out, "a list of strings", [](const json& v, std::string& item) {
+        if (!v.is_string()) return false;
+        item = v.get<std::string>();
+        return true;
+    });
 }
 
 bool JsonAsset::Read(std::string_view member, Vector2& out) const {

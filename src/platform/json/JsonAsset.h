@@ -74,6 +74,9 @@ public:
 private:
     struct Node;
     JsonAsset(std::shared_ptr<const Node> node, std::string path);
+    template <typename T, typename Convert>
+    bool ReadList(std::string_view member, std::vector<T>& out, const char* expected,
+                  Convert&& convert) const;
     std::shared_ptr<const Node> m_Node;
     std::string m_Path;
 };

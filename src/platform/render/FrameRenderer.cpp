@@ -6,6 +6,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldPass.h"
+#include "platform/ui/UIRenderer.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void FrameRenderer::RemovePass(int id) {
 void FrameRenderer::Render(Scene& scene, Renderer& renderer) {
     renderer.BeginFrame(clearColor);
     WorldPass::Draw(scene, renderer);
+    ui::UIRenderer::DrawCanvases(renderer);
     // A copy: a pass may add or remove passes.
     const std::vector<Entry> passes = Passes();
     for (const Entry& e : passes) e.pass(scene, renderer);

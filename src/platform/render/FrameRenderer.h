@@ -1,5 +1,5 @@
-// One rendered frame of the scene: clear, the world pass, then the passes drawn over it (the
-// UI). The caller ends the frame (presenting it, or reading it back first).
+// One rendered frame of the scene: clear, the world pass, the canvases of the UI, then any
+// passes added over them. The caller ends the frame (presenting it, or reading it back first).
 #pragma once
 
 #include <functional>
@@ -18,7 +18,7 @@ public:
     // The table's colour where nothing is drawn.
     static inline Color clearColor = Color::FromHex(0x0E3B26);
 
-    // Passes run after the world, in the order added. Returns an id for RemovePass.
+    // Passes run after the UI, in the order added. Returns an id for RemovePass.
     static int AddPass(Pass pass);
     static void RemovePass(int id);
 

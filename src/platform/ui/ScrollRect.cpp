@@ -135,7 +135,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content || !View()) return;
     m_PendingVertical.reset();
-    m_PointerStart = PointerInView(e.position);
+    // From where the finger went down: the content follows it without losing the threshold.
+    m_PointerStart = PointerInView(e.pressPosition);
     m_ContentStart = content->anchoredPosition();
     m_Dragging = true;
 }

@@ -81,7 +81,11 @@ UINode UIBuilder::Toggle(Transform* parent, const std::string& name, const std::
     UINode bg = Image(n, "Background").Anchor(AnchorPreset::Left).Size(80, 80).Pos(10, 0);
     UINode check = Image(bg, "Checkmark", Color::FromHex(0x2E7D32)).Stretch(12, 12, 12, 12);
     check.Get<ui::Image>()->raycastTarget = false;
-    Text(n, "Label", label, 40, TextAnchor::MiddleLeft).Stretch(110, 0, 0, 0);
+    // Tapping the label flips the switch too.
+    Text(n, "Label", label, 40, TextAnchor::MiddleLeft)
+        .Stretch(110, 0, 0, 0)
+        .Get<ui::Text>()
+        ->raycastTarget = true;
     auto* t = n.Add<ui::Toggle>();
     t->targetGraphic = bg.Get<ui::Image>();
     t->graphic = check.Get<ui::Image>();

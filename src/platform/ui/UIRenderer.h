@@ -13,6 +13,8 @@ public:
     static void Draw(const UIDrawList& list, Renderer& renderer);
     // Builds the draw list of every canvas and draws it (call after the world is drawn).
     static void DrawCanvases(Renderer& renderer);
+    // Adds DrawCanvases to the frame's passes, once; the first enabled canvas does it.
+    static void Install();
 };
 
 }  // namespace engine::ui

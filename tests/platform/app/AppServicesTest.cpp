@@ -10,6 +10,7 @@
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/app/Random.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ TEST(ApplicationTest, OpensOnlyWebAndMailLinks) {
 }
 
 TEST(ApplicationTest, DataFolderIsCreated) {
-    const std::string dir = ::testing::TempDir() + "domino-data-test/nested";
+    testing_support::TempFolder folder{"data"};
+    const std::string dir = folder / "nested";
     engine::Application::set_persistentDataPath(dir);
     EXPECT_EQ(engine::Application::persistentDataPath(), dir);
     EXPECT_TRUE(std::filesystem::is_directory(dir));

@@ -1,0 +1,46 @@
+// AudioClip: format checks and float conversion.
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/app/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> s_NextClipId{0};
+}
+
+AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<int16_t> samples)
+    : m_Name(std::move(name)),
+      m_Frequency(frequency),
+      m_Channels(channels),
+      m_Data(std::move(samples)),
+      m_Id(++s_NextClipId) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, int channels,
+                                             std::vector<int16_t> samples) {
+    if (channels < 1 || channels > 2 || frequency <= 0 ||
+        samples.size() % size_t(std::max(channels, 1)) != 0) {
+        Log::Warning("audio clip \"" + name + "\" has a bad format (" + std::to_string(channels) +
+                     " channels, " + std::to_string(frequency) + " Hz, " +
+                     std::to_string(samples.size()) + " samples): it stays silent");
+        return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 44100, 1, {}));
+    }
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), frequency, channels, std::move(samples)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFloats(std::string name, int frequency, int channels,
+                                                 const std::vector<float>& samples) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
+        pcm[i] = int16_t(std::lround(v * 32767.0f));
+    }
+    return Create(std::move(name), frequency, channels, std::move(pcm));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// A sound held in memory as 16-bit PCM (interleaved when stereo), so that sounds synthesized
+// at start-up play like loaded ones.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+    // Bad formats (no channels, a rate of zero, a partial frame) give an empty clip.
+    static std::shared_ptr<AudioClip> Create(std::string name, int frequency, int channels,
+                                             std::vector<int16_t> samples);
+    // Float samples in [-1, 1] (clamped), as a synthesizer makes them.
+    static std::shared_ptr<AudioClip> FromFloats(std::string name, int frequency, int channels,
+                                                 const std::vector<float>& samples);
+
+    const std::string& name() const { return m_Name; }
+    int frequency() const { return m_Frequency; }
+    int channels() const { return m_Channels; }
+    // Sample frames (one sample per channel each).
+    int64_t samples() const { return m_Channels ? int64_t(m_Data.size()) / m_Channels : 0; }
+    float length() const { return m_Frequency ? float(samples()) / m_Frequency : 0.0f; }
+    const std::vector<int16_t>& data() const { return m_Data; }
+    // Unique per clip for the process; backends cache converted sound by it.
+    uint64_t id() const { return m_Id; }
+
+private:
+    AudioClip(std::string name, int frequency, int channels, std::vector<int16_t> samples);
+    std::string m_Name;
+    int m_Frequency;
+    int m_Channels;
+    std::vector<int16_t> m_Data;
+    uint64_t m_Id;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Sound through SDL2_mixer: it plays on the dummy driver, voices of finished sounds never
+// reach newer ones, and without any device the game goes on silently after one log line.
+#include "platform/audio/sdl/SdlAudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace engine;
+
+std::shared_ptr<AudioClip> Tone(float seconds) {
+    std::vector<float> s(size_t(22050 * seconds));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * float(i % 50) / 50.0f;
+    return AudioClip::FromFloats("tone", 22050, 1, s);
+}
+
+TEST(SdlAudioTest, PlaysAndStopsOnTheDummyDriver) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioDevice d;
+    ASSERT_TRUE(d.audible());
+    const auto clip = Tone(2.0f);
+    const VoiceId a = d.Play(clip, 0.5f, false);
+    ASSERT_NE(a, 0u);
+    EXPECT_TRUE(d.IsPlaying(a));
+    d.Stop(a);
+    EXPECT_FALSE(d.IsPlaying(a));
+    // The next play may reuse the channel; the old id must not see it.
+    const VoiceId b = d.Play(clip, 0.5f, true);
+    ASSERT_NE(b, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(d.IsPlaying(a));
+    d.Stop(a);  // stopping a stale id leaves the new sound alone
+    EXPECT_TRUE(d.IsPlaying(b));
+    d.StopAll();
+    EXPECT_FALSE(d.IsPlaying(b));
+    EXPECT_EQ(d.Play(nullptr, 1.0f, false), 0u);
+}
+
+TEST(SdlAudioTest, WithoutADeviceTheGameRunsSilentAfterOneLogLine) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::LogCapture log;
+    {
+        SdlAudioDevice d;
+        EXPECT_FALSE(d.audible());
+        const VoiceId v = d.Play(Tone(1.0f), 1.0f, false);
+        EXPECT_NE(v, 0u);
+        d.SetGain(v, 0.2f);
+        d.Stop(v);
+        EXPECT_FALSE(d.IsPlaying(v));
+    }
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_NE(log.messages[0].condition.find("runs silent"), std::string::npos);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
