@@ -35,7 +35,10 @@ class PlayLevelTest : public testing_support::SceneTest {
 protected:
     PlayLevelTest() {
         Reset();
-        const auto dir = std::filesystem::path(testing::TempDir()) / "play_level";
+        // One folder per test: ctest runs the tests of this file side by side.
+        const auto dir = std::filesystem::path(testing::TempDir()) /
+                         (std::string("play_level_") +
+                          testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Application::set_persistentDataPath(dir.string());
