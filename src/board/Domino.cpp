@@ -29,7 +29,7 @@ float MoveTime(const GameConfig* config) {
 }  // namespace
 
 void Domino::PlaySound(std::string_view key) {
-    if (auto* sound = SoundController()) sound->PlaySound(key);
+    if (auto* sound = SoundController()) sound->PlaySound(std::string(key));
 }
 
 void Domino::Awake() {

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scene/SceneContext.h"
+#include "scene/UiSceneParts.h"
 #include "tutorial/ScreenTutorial.h"
 #include "ui/ConfettiGroup.h"
 #include "ui/PopupAddTileHelper.h"
@@ -15,7 +16,6 @@
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
-#include "ui/SoundController.h"
 #include "ui/UIGroup.h"
 
 namespace scene {
@@ -31,7 +31,7 @@ T* Screen(engine::Scene& scene, engine::Transform* parent, const char* name, Kav
 }
 }  // namespace
 
-void AddUiControllers(SceneContext& /*ctx*/) {}
+void AddUiControllers(SceneContext& ctx) { AddSoundController(ctx); }
 
 void AddUiGroups(SceneContext& ctx) {
     engine::Scene& s = ctx.scene;
@@ -57,7 +57,6 @@ void AddUiGroups(SceneContext& ctx) {
     ui->popupGoldenTileHelper = Screen<Kavro::PopupGoldTileHelper>(s, c, "PopupGoldTileHelper", ui);
     ui->popupAddTileHelper = Screen<Kavro::PopupAddTileHelper>(s, c, "PopupAddTileHelper", ui);
 
-    s.CreateGameObject("SoundController")->AddComponent<Kavro::SoundController>();
     s.CreateGameObject("ConfettiGroup")->AddComponent<Kavro::ConfettiGroup>();
 }
 
