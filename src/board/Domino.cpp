@@ -6,6 +6,7 @@
 #include "framework/Game.h"
 #include "framework/GameConfig.h"
 #include "generation/SquareDataConfig.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
@@ -194,19 +195,22 @@ void Domino::AnimShakeSuggestionUndo() {
 
 void Domino::SetSpineAnimationGoldTile() {
     if (!spineAnimation) return;
-    spineAnimation->ClearTracks();
-    spineAnimation->ClearTrack(0);
-    spineAnimation->ClearTrack(1);
+    engine::AnimationState* state = spineAnimation->AnimationState();
+    if (state) {
+        state->ClearTracks();
+        state->ClearTrack(0);
+        state->ClearTrack(1);
+    }
     spineAnimation->gameObject()->SetActive(true);
-    if (type == Type::Gold) {
-        spineAnimation->SetAnimation(0, "Appear", false);
-        spineAnimation->AddAnimation(0, "Idle", true);
+    if (type == Type::Gold && state) {
+        state->SetAnimation(0, "Appear", false);
+        state->AddAnimation(0, "Idle", true, 0.0f);
     }
 }
 
 void Domino::ResetSpineAnimationGoldTile() {
     if (!spineAnimation) return;
-    spineAnimation->ClearTracks();
+    if (engine::AnimationState* state = spineAnimation->AnimationState()) state->ClearTracks();
     spineAnimation->gameObject()->SetActive(false);
 }
 
