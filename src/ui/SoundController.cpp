@@ -42,7 +42,7 @@ bool SoundController::MusicOn() {
 }
 
 const AudioInfo* SoundController::FindInfo(const std::vector<AudioInfo>& list,
-                                           const std::string& id) const {
+                                           std::string_view id) const {
     for (const AudioInfo& info : list)
         if (info.id == id) return &info;
     return nullptr;
@@ -83,13 +83,15 @@ void SoundController::Play(engine::AudioSource* player, const AudioInfo& info, b
     if (audible) player->Play();
 }
 
-void SoundController::PlaySound(const std::string& id) {
+void SoundController::PlaySound(std::string_view id) {
+    if (m_Played.size() >= kHistory) m_Played.erase(m_Played.begin());
+    m_Played.emplace_back(id);
     const AudioInfo* info = FindInfo(listAudioConfig, id);
     if (!info) return;
     Play(IdlePlayer(m_ListSoundAudio), *info, SoundOn());
 }
 
-void SoundController::PlayMucic(const std::string& id) {
+void SoundController::PlayMucic(std::string_view id) {
     const AudioInfo* info = FindInfo(listMusicConfig, id);
     if (!info) return;
     Play(IdlePlayer(m_ListMusicAudio), *info, MusicOn());
@@ -105,7 +107,7 @@ void SoundController::PlayOne(const AudioInfo& info, bool isReplay) {
     Play(player, info, SoundOn());
 }
 
-void SoundController::StopSound(const std::string& id) {
+void SoundController::StopSound(std::string_view id) {
     const AudioInfo* info = FindInfo(listAudioConfig, id);
     if (!info) return;
     if (engine::AudioSource* player = PlayerHolding(*info)) player->Stop();

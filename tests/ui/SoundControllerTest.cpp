@@ -78,6 +78,9 @@ TEST_F(SoundControllerTest, EffectsSwitchedOffSetTheClipButDoNotPlay) {
     EXPECT_TRUE(sound->m_ListSoundAudio[1]->mute);
     Raise(EventList::GamePlay::ON_CLAIM_GOLD);
     EXPECT_EQ(sound->m_ListSoundAudio.size(), 2u) << "no claim sound while effects are off";
+    EXPECT_EQ(sound->played(),
+              (std::vector<std::string>{"Audio.CLICK_BUTTON", "Audio.NO_SUCH_SOUND",
+                                        "Audio.TRUMPET_WIN", "Audio.TRUMPET_WIN"}));
 }
 
 TEST_F(SoundControllerTest, MusicOffAndOnTwiceLeavesOneAudibleTrack) {

@@ -28,7 +28,8 @@ public:
     void SetFloat(const std::string& name, float value) { m_Floats[name] = value; }
     float GetFloat(const std::string& name) const;
 
-    // Enters a state at once (a warning and no change when the controller has no such state).
+    // Enters a state at once. Without a controller the name is only remembered; a controller
+    // without such a state logs a warning and nothing changes.
     void Play(const std::string& stateName, float normalizedTime = 0.0f);
     const std::string& currentState() const { return m_State; }
     bool IsInState(const std::string& name) const { return m_State == name; }
