@@ -193,7 +193,7 @@ Button* EventSystem::TopmostShortcut(Button::Shortcut which) const {
         if (!b || b->shortcut != which || !b->IsInteractable() || !it->blocksRaycasts) continue;
         // Only a button the player could tap: nothing above it at its centre.
         const Rect r = it->rt->cachedRect;
-        const Vector3 centre = it->rt->cachedWorld.MultiplyPoint3x4(Vector3(r.center()));
+        const Vector3 centre = it->rt->cachedWorld().MultiplyPoint3x4(Vector3(r.center()));
         if (FindHandler<IPointerClickHandler>(CanvasUpdater::Raycast(Vector2(centre))) ==
             b->gameObject())
             return b;
