@@ -135,6 +135,13 @@ private:
     Rect ParentRectNow() const;
     void AdoptTransformMove();
     void WritePosition();
+    // A change of anchors, pivot or size, after any move made through the Transform.
+    template <typename F>
+    void Edit(F&& change) {
+        AdoptTransformMove();
+        change();
+        WritePosition();
+    }
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
