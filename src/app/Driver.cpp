@@ -18,6 +18,7 @@
 #include "platform/input/Screen.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace app {
 
@@ -214,7 +215,12 @@ struct Driver::Commands {
     }
 };
 
-Driver::Driver(engine::Scene& scene) : m_Scene(scene) {}
+Driver::Driver(engine::Scene& scene)
+    : m_Scene(scene), m_Tweens("tweens", [] {
+          return engine::TweenManager::Any([](const engine::Tween& t) {
+              return t.IsPlaying() && t.Loops() != engine::Tween::INFINITE_LOOPS;
+          });
+      }) {}
 
 void Driver::Step(int64_t frames) {
     for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i)

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/BusySignals.h"
+
 namespace engine {
 class Scene;
 }
@@ -20,7 +22,9 @@ namespace app {
 
 class Driver {
 public:
-    // Frames at most one `settle` runs: 30 s of game time.
+    // Frames at most one `settle` runs: 30 s of game time. Besides what the game's parts
+    // register, `settle` waits for every tween that has an end (endless loops, such as a
+    // button's idle pulse, never settle and are not waited for).
     static constexpr int kSettleFrames = 1800;
     // Frames at most one `frames` or `wait` runs, so that a typo cannot hang a tool for hours.
     static constexpr int64_t kMaxFrames = 1'000'000;
@@ -46,6 +50,8 @@ private:
 
     engine::Scene& m_Scene;
     Screenshotter m_Screenshotter;
+    // What `settle` waits for besides the signals the game's parts register themselves.
+    engine::BusySignals::Scoped m_Tweens;
     bool m_Finished = false;
 };
 

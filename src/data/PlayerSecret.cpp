@@ -34,6 +34,7 @@ void PlayerSecret::CollectCurrency(CurrencyType currencyType, int32_t number, bo
             undoHelperCount += number;
             break;
     }
+    EventController::RaiseEvent(EventList::SAVE_DATA, EventParam());
 }
 
 void PlayerSecret::SaveLastPlayTime() {

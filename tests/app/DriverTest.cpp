@@ -11,6 +11,8 @@
 #include "platform/app/BusySignals.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 #include "support/LogCapture.h"
 #include "support/TestScene.h"
 
@@ -48,7 +50,10 @@ protected:
         engine::Application::ClearQuit();
         probe = scene.CreateGameObject("Probe")->AddComponent<Probe>();
     }
-    ~DriverTest() override { engine::Application::ClearQuit(); }
+    ~DriverTest() override {
+        engine::Application::ClearQuit();
+        engine::TweenManager::Clear();
+    }
 
     json Send(const std::string& line) {
         const std::string answer = driver.Handle(line);
@@ -121,11 +126,20 @@ TEST_F(DriverTest, SettleWaitsForEveryBusySignalAndGivesUpAfterThirtySeconds) {
     probe->busyFrames = 10;
     EXPECT_EQ(Send(R"({"cmd":"settle"})"), json::parse(R"({"ok":true,"frames":10,"frame":10})"));
 
+    // A tween with an end is waited for; one that loops forever is not.
+    float value = 0;
+    engine::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)
+        ->SetLoops(2);
+    engine::Tweens::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.1f)
+        ->SetLoops(engine::Tween::INFINITE_LOOPS);
+    EXPECT_EQ(Send(R"({"cmd":"settle"})")["frames"], 60);
+    EXPECT_EQ(value, 1.0f);
+
     probe->busyFrames = 1 << 30;
     const json stuck = Send(R"({"cmd":"settle"})");
     EXPECT_EQ(stuck["ok"], false);
     EXPECT_EQ(stuck["error"], "still busy after 30 s of game time: probe");
-    EXPECT_EQ(stuck["frame"], 10 + app::Driver::kSettleFrames);
+    EXPECT_EQ(stuck["frame"], 70 + app::Driver::kSettleFrames);
 }
 
 TEST_F(DriverTest, ClockIsSetAsLocalTimeAndFollowsTheFrames) {

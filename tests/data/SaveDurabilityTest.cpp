@@ -54,17 +54,27 @@ TEST(SaveDurabilityTest, AKilledWriterLeavesOneCompleteRecord) {
     Kavro::JsonDotNetModule json;
     Kavro::SecurePlayerPrefsModule secure(json);
 
-    // A first run that has certainly saved once.
+    // A first run that has certainly saved once, then a second one timed from spawn to its
+    // first save (the first also creates the file): the kills fall both into the writer's
+    // start-up and into the saves that follow it, however slow the build (sanitizers).
     int fd = -1;
-    pid_t pid = StartWriter(dir.path(), fd);
-    ASSERT_GT(pid, 0);
-    char line[64] = {};
-    ASSERT_GT(::read(fd, line, sizeof line - 1), 0);
-    Kill(pid);
-    ::close(fd);
+    pid_t pid = -1;
+    int64_t startUs = 0;
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+        const auto spawned = std::chrono::steady_clock::now();
+        pid = StartWriter(dir.path(), fd);
+        ASSERT_GT(pid, 0);
+        char line[64] = {};
+        ASSERT_GT(::read(fd, line, sizeof line - 1), 0);
+        startUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now() - spawned)
+                      .count();
+        Kill(pid);
+        ::close(fd);
+    }
 
     std::mt19937 rng(20261223);
-    std::uniform_int_distribution<int> delayUs(0, 60000);
+    std::uniform_int_distribution<int64_t> delayUs(startUs / 2, startUs + 40000);
     int32_t lastSeen = 0;
     const auto started = std::chrono::steady_clock::now();
     for (int run = 0; run < 50; ++run) {

@@ -1,0 +1,118 @@
+// A tile: its kind and two faces, which faces it exposes on the board and leaves open in the
+// hand, the cover test that frees it, door and bread behaviour, the gold sparkle, and its
+// three movements (the arc flight from the board, the glide from the deck, the slide away).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/DominoRules.h"
+#include "framework/_BaseBehaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/time/Routine.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class SkeletonAnimation;
+class Sequence;
+class Tween;
+}  // namespace engine
+
+namespace Kavro {
+
+class DominoSquare;
+struct DominoSquareData;
+
+class Domino : public _BaseBehaviour {
+public:
+    using Type = DominoType;
+    using DoorFace = DominoDoorFace;
+    using Status = DominoStatus;
+
+    // "No move": the destination values of a tile that is not moving.
+    static constexpr engine::Vector3 kNoRotation{11, 11, 11};
+    static constexpr engine::Vector3 kNoPosition{999, 999, 999};
+
+    DoorFace doorFace = DoorFace::TypeA;
+    DominoSquare* squareA = nullptr;
+    DominoSquare* squareB = nullptr;
+    engine::BoxCollider* boxCollider = nullptr;
+    engine::Vector3 colliderSize;
+    engine::Animator* anim = nullptr;
+    engine::SkeletonAnimation* spineAnimation = nullptr;
+    Type type = Type::Normal;
+    const DominoSquareData* dataA = nullptr;
+    const DominoSquareData* dataB = nullptr;
+    Status status = Status::Locked;
+    bool wasHolding = false;
+    float moveCurveHeight = 10.0f;
+    float moveUpAxis = 3.0f;
+    engine::Vector3 targetRotation = kNoRotation;
+    engine::Vector3 targetPosition = kNoPosition;
+    std::shared_ptr<engine::Sequence> moveTileDownSequence;
+    std::shared_ptr<engine::Tween> FlipTween;
+    engine::GameObject* doorPieceObj = nullptr;
+    engine::Ref<Domino> oppositeBread;
+    engine::Animator* plateAnimator = nullptr;
+    engine::GameObject* mainBodyBread = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SpawnAnimTitle();
+    void CheckOpenDomino();
+    bool CheckObjectOverLayer();
+    void UnlockTile(bool unlock);
+    void OnClickDomino();
+    // Face ids: exposed faces of a board tile, or open faces of the hand tile.
+    std::vector<std::string> GetIdCompareTile(bool isHoldingTile, bool holdingHorizontal) const;
+    bool CheckSameType(const Domino& tileCheck, bool holdingHorizontal) const;
+    // The shared rules' view of this tile.
+    FaceList<std::string> ExposedFaces() const;
+    FaceList<std::string> OpenFaces(bool holdingHorizontal) const;
+    // The orientation the matching rules read: the move's destination when fast taps are on.
+    engine::Vector3 LogicalRotation() const;
+    const std::string* IdA() const;
+    const std::string* IdB() const;
+
+    void MoveByCurve(engine::Vector3 target, engine::Vector3 endRot,
+                     std::function<void()> completeAction);
+    void MoveFormDeck(engine::Vector3 target, engine::Vector3 endRot,
+                      std::function<void()> completeAction);
+    void TileHoldingMoveDown(engine::Vector3 target, float precentageTimeDown);
+    void StopCurveMove();
+    bool IsCurveMoving() const { return m_CurveMoving; }
+
+    void TileSelectedToHolding();
+    void UndoBreadTile();
+    void ActiveDoor();
+    void SetupDomino();
+    void SetupFaceDomino();
+    void RandomFaceDomino(bool forceRandom, bool canDupicate);
+    void AnimShakeSuggestionUndo();
+    void SetSpineAnimationGoldTile();
+    void ResetSpineAnimationGoldTile();
+    void FlipDoor();
+    void StopAllTileTween() {}
+
+    // Tween ids of this tile's moves.
+    std::string TweenIdMoveD() const;
+    std::string TweenIdRotD() const;
+    std::string TweenIdMoveTileDown() const;
+
+private:
+    engine::Routine CurveFlight(engine::Vector3 start, engine::Vector3 target,
+                                std::function<void()> completeAction);
+    void PlaySound(std::string_view key);
+
+    engine::RoutineHandle m_CurveRoutine{};
+    bool m_CurveMoving = false;
+    std::vector<engine::BoxCollider*> m_Scratch;
+};
+
+}  // namespace Kavro

@@ -1,0 +1,126 @@
+// The board: builds a level from its number, reads taps, takes matching free tiles into the
+// hand, runs the deck and its steered draws, counts streaks and grants their rewards, puts
+// the gold tile in hand, and wins when the board is empty.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/DominoRules.h"
+#include "framework/LifecycleInterfaces.h"
+#include "framework/_BaseBehaviour.h"
+#include "meta/BonusDataReward.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/time/Routine.h"
+#include "ui/ScreenUI.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+struct RaycastHit;
+}  // namespace engine
+
+namespace Kavro {
+
+class Domino;
+class DominoSettings;
+class ScreenUI;
+struct DominoSquareData;
+
+class GamePlayGroup : public _BaseBehaviour, public IGroup {
+public:
+    engine::Ref<ScreenUI> GameState;
+    engine::Camera* mainCamera = nullptr;
+    engine::Camera* uiCamera = nullptr;
+    engine::GameObject* currentLevelObj = nullptr;
+    std::vector<Domino*> listDomino;
+    Domino* titleHolding = nullptr;
+    static inline int maskBar = 0;
+    engine::Vector3 basePosHolding;
+    bool levelInit = false;
+    int numberTileCollect = 0;
+    int countDeckTileSame = 0;
+    Domino* tileHoldingBase = nullptr;
+    std::vector<Domino*> deckDomino;
+    Domino* tileDeckBase = nullptr;
+    engine::Vector3 basePosTileDeck;
+    engine::Vector3 deckTileSpacing{-0.5f, -0.7f, 0.24f};
+    int indexTileDeckBase = 0;
+    int currentStreakBonus = 0;
+    int indexSoundPlay = 0;
+    int numberAddTileHelperUse = 0;
+    int numberGoldTileHelperUse = 0;
+    int numberUndoHelperUse = 0;
+    Domino* _previousTile = nullptr;
+
+    void LocateGroup() override;
+    void Start() override;
+    void Update() override;
+
+    // Level set-up.
+    void SetNewLevel(int level);
+    void SetBasePosLevel();
+    void ResetInitParam();
+    void ResetTileHolding();
+    void SetupDomino();
+    void CreateTitleDeck();
+    void AnimSpawnDomino();
+    static void CheckChildrenRecursive(engine::Transform* parent, std::vector<Domino*>& out);
+    bool LevelHaveTileSpecial(DominoType type) const;
+    DominoSettings* CurrentSettings() const;
+
+    // Taps and takes.
+    void MouseDownHandle(engine::Vector2 position);
+    void CheckClickDominoTile(const engine::RaycastHit& hit);
+    void ActionClickTilePlay(Domino* domino, bool checkBread);
+    void SelectedTitleHolding(Domino* title, bool fromDeck, bool forceHorizontal, bool goldTile);
+    void AnimationMoveTile(Domino* title, bool fromDeck, bool forceHorizontal);
+    engine::Vector3 GetRotationTileHolding(Domino* tile, bool forceHorizontal) const;
+    engine::Vector3 GetEndPosTileHolding(engine::Vector3 endRot, bool isBread) const;
+    bool CanMatchAnyTile(bool forceCheck, Domino* tile) const;
+    Domino* GetDominoCanMatch() const;
+    void ReminderTitlePreviousMatch(Domino* tilePrevious);
+    void PlayEffectClickTile(Domino* domino);
+    void CheckRealTimeTutorial();
+    void FlipDominoDoor();
+
+    // The deck and the helpers.
+    void AddTileToDeck(int numberTile);
+    void AddNewTileToDeck(int i);
+    void MoveAllTileDeck();
+    void ActiveAddNewDeckTile() { MoveAllTileDeck(); }
+    void ActionClickDeck(bool newGameOpen);
+    std::vector<const DominoSquareData*> GetListFaceCanRandom() const;
+    void CheckConsecutiveRandom(Domino* tileDeckSpawn);
+    void CheckUndoTutorial();
+    void CheckAddTileBonus();
+    void GetCurrentStreakReward();
+    static BonusDataReward GetRewardType(int streakCount);
+    void ReplaceGoldTile();
+    void ActionUndo() { numberUndoHelperUse += 1; }
+
+    // Level end.
+    void CheckWin();
+    void SetFinishPlay();
+    bool IsWin() const;
+    void CheckAllDomino();
+    void SetGameState(ScreenUI* screen) { GameState = screen; }
+    bool IsInGame() const;
+
+    // The hand, the deck and the board's tiles for the undo group.
+    engine::GameObject* levelObject() const { return currentLevelObj; }
+    int level() const { return m_Level; }
+
+private:
+    engine::Routine OpenBoardAfterSpawn(int level);
+    engine::Routine HideEffectLater(engine::GameObject* effect);
+    void ChooseDeckFaces(Domino* tile);
+    int m_Level = 0;
+    engine::RoutineHandle m_OpenRoutine{};
+    std::vector<engine::GameObject*> m_ClickEffects;
+    std::vector<engine::Ref<Domino>> m_TakenTiles;  // every tile that came into the hand
+    size_t m_NextClickEffect = 0;
+};
+
+}  // namespace Kavro

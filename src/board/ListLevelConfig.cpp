@@ -1,0 +1,62 @@
+// Template choice by level, and loading the level list.
+#include "board/ListLevelConfig.h"
+
+#include "board/DominoTemplate.h"
+#include "board/LevelFile.h"
+#include "platform/app/Log.h"
+#include "platform/app/Random.h"
+#include "platform/json/JsonAsset.h"
+
+namespace Kavro {
+
+int ListLevelConfig::GetLevelIndex(int level) const {
+    const int count = static_cast<int>(listLevelConfig.size());
+    int index = level - 1;
+    if (index < 0) index = 0;
+    if (index >= count) {
+        engine::Random::InitState(static_cast<uint32_t>(level));
+        // With too few templates the range is empty and the generator's rule gives its
+        // minimum; that index must still exist, so it is clamped to the list.
+        index = engine::Random::Range(kFirstReplayed, count - 1);
+        if (index >= count) {
+            engine::Log::Error("ListLevelConfig: " + std::to_string(count) +
+                               " templates; levels past the list need more than 11");
+            index = count - 1;
+        }
+    }
+    return index;
+}
+
+const engine::Template* ListLevelConfig::GetLevelData(int level) const {
+    if (listLevelConfig.empty()) return nullptr;
+    return &listLevelConfig[GetLevelIndex(level)];
+}
+
+void ListLevelConfig::Add(std::shared_ptr<const LevelData> level,
+                          std::shared_ptr<const SquareDataConfig> theme) {
+    listLevelConfig.push_back(DominoTemplate::Level(level, std::move(theme)));
+    levels.push_back(std::move(level));
+}
+
+std::shared_ptr<ListLevelConfig> ListLevelConfig::Load(
+    std::shared_ptr<const SquareDataConfig> theme, const std::string& assetsFolder) {
+    auto list = std::make_shared<ListLevelConfig>();
+    const engine::JsonAsset json =
+        engine::JsonAsset::OpenFile(assetsFolder + "/ListLevelConfig.json");
+    std::vector<std::string> names;
+    json.Read("listLevelConfig", names);
+    for (const std::string& name : names) {
+        LevelFile::Problems problems;
+        const std::string path = assetsFolder + "/levels/" + name + ".json";
+        auto level = LevelFile::LoadLevel(path, problems);
+        for (const auto& p : problems) engine::Log::Warning(p);
+        if (!level) {
+            engine::Log::Error("ListLevelConfig: level " + name + " left out");
+            continue;
+        }
+        list->Add(std::make_shared<const LevelData>(std::move(*level)), theme);
+    }
+    return list;
+}
+
+}  // namespace Kavro

@@ -1,0 +1,178 @@
+// Boots the whole game headless and plays levels by tapping tiles and the deck at their
+// projected screen points, through the engine's input and the board camera's rays.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "board/Domino.h"
+#include "board/GamePlayGroup.h"
+#include "board/LevelFile.h"
+#include "board/UndoGroup.h"
+#include "data/PlayerSecret.h"
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/EventList.h"
+#include "framework/ModuleController.h"
+#include "framework/Pool.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/Application.h"
+#include "platform/app/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Camera.h"
+#include "platform/store/PlayerPrefs.h"
+#include "scene/GameScene.h"
+#include "services/ServicesController.h"
+#include "support/LogCapture.h"
+#include "support/TestScene.h"
+#include "ui/ScreenLevelWin.h"
+
+namespace {
+
+using Kavro::Domino;
+using Kavro::GamePlayGroup;
+
+class PlayLevelTest : public testing_support::SceneTest {
+protected:
+    PlayLevelTest() {
+        Reset();
+        // One folder per test: ctest runs the tests of this file side by side.
+        const auto dir = std::filesystem::path(testing::TempDir()) /
+                         (std::string("play_level_") +
+                          testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Application::set_persistentDataPath(dir.string());
+        engine::PlayerPrefs::UseFile((dir / engine::PlayerPrefs::kFileName).string());
+        engine::Random::InitState(7);
+    }
+    ~PlayLevelTest() override { Reset(); }
+    static void Reset() {
+        Kavro::ModuleController::ResetStatics();
+        Kavro::EventController::ResetStatics();
+        Kavro::Controllers::Clear();
+        Kavro::Pool::ClearAll();
+    }
+
+    GamePlayGroup* Board() { return Kavro::Pool::Get<GamePlayGroup>(); }
+    Kavro::PlayerSecret* Player() { return Kavro::Pool::Get<Kavro::PlayerSecret>(); }
+
+    // Presses and releases the primary button over a world point.
+    void TapAt(engine::Vector3 world) {
+        const engine::Vector3 s = Board()->mainCamera->WorldToScreenPoint(world);
+        engine::Input::FeedPointerButton(0, true, {s.x, s.y});
+        Frames(1);
+        engine::Input::FeedPointerButton(0, false, {s.x, s.y});
+        Frames(1);
+    }
+    engine::Vector3 TopOf(const Domino* d) {
+        const engine::Bounds b = d->boxCollider->bounds();
+        return {b.center.x, b.center.y + b.extents.y, b.center.z};
+    }
+    Domino* BoardTile(int index) {
+        const std::string name = "Domino" + std::to_string(index);
+        for (Domino* d : Board()->listDomino)
+            if (d->gameObject()->name() == name) return d;
+        return nullptr;
+    }
+    void WaitUntilOpen() {
+        for (int i = 0; i < 300 && !Board()->levelInit; ++i) Frames(1);
+        ASSERT_TRUE(Board()->levelInit);
+    }
+    Kavro::WinningLine LineOf(int level) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s/levels/level_%03d.line.json", DOMINO_ASSETS_DIR,
+                      level);
+        Kavro::LevelFile::Problems problems;
+        auto line = Kavro::LevelFile::LoadLine(name, problems);
+        EXPECT_TRUE(line.has_value()) << name;
+        return line.value_or(Kavro::WinningLine{});
+    }
+    // Plays the level's stored winning line by taps, letting every move settle.
+    void PlayLine(int level) {
+        for (const Kavro::LineStep& step : LineOf(level).steps) {
+            if (step.IsDraw()) {
+                ASSERT_FALSE(Board()->deckDomino.empty());
+                TapAt(TopOf(Board()->deckDomino.front()));
+            } else {
+                Domino* tile = BoardTile(step.tile);
+                ASSERT_NE(tile, nullptr) << "tile " << step.tile;
+                const size_t before = Board()->listDomino.size();
+                TapAt(TopOf(tile));
+                ASSERT_EQ(Board()->listDomino.size(), before - 1) << "tap on tile " << step.tile;
+            }
+            Frames(50);
+        }
+    }
+};
+
+TEST_F(PlayLevelTest, LevelOneIsWonTapByTapAndTheNextLevelFollows) {
+    testing_support::LogCapture log;
+    scene.Load(scene::BuildGameScene);
+    Frames(2);
+    ASSERT_NE(Board(), nullptr);
+    ASSERT_EQ(Player()->level, 1);
+    std::vector<std::string> pushed;
+    Kavro::Controllers::Get<Kavro::ServicesController>()->onPushEvent =
+        [&](const std::string& name) { pushed.push_back(name); };
+    WaitUntilOpen();
+    ASSERT_NE(Board()->titleHolding, nullptr) << "the first draw fills the hand";
+    EXPECT_EQ(Board()->deckDomino.size(), 5u);
+    ASSERT_NE(Board()->GetDominoCanMatch(), nullptr) << "level 1 opens with a free match";
+
+    const int albumBefore = Player()->tileDrawAlbum;
+    PlayLine(1);
+    EXPECT_TRUE(Board()->listDomino.empty());
+    EXPECT_TRUE(Board()->IsWin());
+    EXPECT_EQ(Player()->level, 2);
+    EXPECT_EQ(Player()->tileDrawAlbum, albumBefore + 6);
+    EXPECT_NE(std::find(pushed.begin(), pushed.end(), "game_over"), pushed.end());
+
+    // A tap after the win changes nothing.
+    const size_t deck = Board()->deckDomino.size();
+    TapAt(TopOf(Board()->deckDomino.front()));
+    EXPECT_EQ(Board()->deckDomino.size(), deck);
+
+    // The next game is level 2, whose first hand matches nothing: the player draws.
+    Kavro::EventController::RaiseEvent(Kavro::EventList::GamePlay::NEW_GAME);
+    WaitUntilOpen();
+    EXPECT_EQ(Board()->level(), 2);
+    EXPECT_FALSE(Board()->CanMatchAnyTile(false, nullptr));
+    PlayLine(2);
+    EXPECT_EQ(Player()->level, 3);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(PlayLevelTest, AWrongTapShakesAndUndoPutsATakeBack) {
+    scene.Load(scene::BuildGameScene);
+    WaitUntilOpen();
+    GamePlayGroup* board = Board();
+    // A free tile the hand does not match: shaken, not taken.
+    const size_t before = board->listDomino.size();
+    Domino* wrong = nullptr;
+    for (Domino* d : board->listDomino)
+        if (d->status == Kavro::DominoStatus::Unlocked &&
+            !board->titleHolding->CheckSameType(*d, false))
+            wrong = d;
+    ASSERT_NE(wrong, nullptr) << "level 1's first hand leaves a free tile unmatched";
+    TapAt(TopOf(wrong));
+    EXPECT_TRUE(wrong->anim->GetTrigger("UndoHint"));
+    EXPECT_EQ(board->listDomino.size(), before);
+    Domino* take = board->GetDominoCanMatch();
+    ASSERT_NE(take, nullptr);
+    ASSERT_TRUE(board->titleHolding->CheckSameType(*take, false));
+    Domino* oldHand = board->titleHolding;
+    const engine::Vector3 where = take->transform()->position();
+    TapAt(TopOf(take));
+    ASSERT_EQ(board->listDomino.size(), before - 1);
+    Frames(50);
+    const int undos = Player()->undoHelperCount;
+    Kavro::EventController::RaiseEvent(Kavro::EventList::GamePlay::UNDO_HELPER);
+    EXPECT_EQ(Player()->undoHelperCount, undos - 1);
+    EXPECT_EQ(board->listDomino.size(), before);
+    EXPECT_EQ(board->titleHolding, oldHand);
+    EXPECT_EQ(take->transform()->position(), where);
+    EXPECT_TRUE(take->boxCollider->enabled());
+    EXPECT_EQ(board->numberTileCollect, 0);
+}
+
+}  // namespace
