@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
         "--data-dir", options.dataDir,
         "Folder for saved data (default: the XDG data folder; for --driver and --replay a "
         "fresh temporary folder)");
-    cli.add_option("--seed", options.seed, "Seed of the random generator");
-    cli.add_option(
+    auto* seedOption = cli.add_option("--seed", options.seed, "Seed of the random generator");
+    auto* clockOption = cli.add_option(
         "--clock", options.clock,
         "Fix the wall clock at this local time (2026-01-05T23:59:30, optionally with Z or "
         "+hh:mm); it then moves with the frames");
@@ -88,7 +88,9 @@ int main(int argc, char** argv) {
                        "Record the seed, the clock and every input with its frame to this file");
     cli.add_option("--replay", options.replayPath,
                    "Play a recording back and check that it reaches the same state")
-        ->excludes(record);
+        ->excludes(record)
+        ->excludes(seedOption)
+        ->excludes(clockOption);
     cli.add_option("--screenshot", options.screenshot,
                    "Render the frame after --frames N (default 1) headless to this PNG file");
     cli.add_flag("--demo", options.demo, "Show the sample table instead of the game");
@@ -158,6 +160,10 @@ int main(int argc, char** argv) {
     // drawn; a replay measures as its recording did.
     const bool sdlText =
         !options.headless || options.driver || (replayer && replayer->header().renderer == "sdl");
+    if (replayer && !options.headless && replayer->header().renderer != "sdl")
+        engine::Log::Warning(
+            "this recording was made headless; a window measures text differently, so replay "
+            "it with --headless to reach the same state");
     std::unique_ptr<engine::SdlRenderer> offscreen;
     if (options.headless && sdlText) {
         offscreen = engine::SdlRenderer::CreateSoftware(engine::Screen::kReferenceWidth,

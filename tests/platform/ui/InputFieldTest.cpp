@@ -21,6 +21,8 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
         Frames(1);
     }
+    // A field still editing ends its edit when it goes: while the lists below are alive.
+    ~InputFieldTest() override { engine::DestroyImmediate(node.gameObject()); }
     UINode node;
     InputField* field = nullptr;
     std::vector<std::string> changes, ended;
