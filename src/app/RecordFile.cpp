@@ -121,6 +121,7 @@ std::string RecordFile::HeaderLine(const RecordHeader& h) {
          {"clock", engine::DateTime(local.Ticks()).ToIsoString() + Offset(h.clock.offsetMinutes)},
          {"clockUtcTicks", h.clock.utc.Ticks()},
          {"utcOffsetMinutes", h.clock.offsetMinutes},
+         {"renderer", h.renderer},
          {"data", files}});
 }
 
