@@ -110,7 +110,7 @@ void Replayer::QuitEarly() {
 }
 
 std::string Replayer::ResultLine() const {
-    nlohmann::json j;
+    nlohmann::ordered_json j;
     if (m_DivergedAt) {
         j = {{"ok", false},
              {"error", "the replay diverged at frame " + std::to_string(*m_DivergedAt)},
@@ -123,7 +123,7 @@ std::string Replayer::ResultLine() const {
     } else {
         j = {{"ok", true}, {"frames", m_EndFrame}, {"complete", complete()}};
     }
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace app
