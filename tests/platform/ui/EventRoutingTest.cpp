@@ -46,6 +46,19 @@ TEST_F(EventRoutingTest, TheTopmostButtonTakesTheTapAndLabelsLetItThrough) {
     Down({900, 900});
     Up({400, 400});
     EXPECT_EQ(a + b, 2);
+
+    // A finger works like the mouse.
+    engine::Input::FeedTouch(3, engine::TouchPhase::Began, {400, 400});
+    Frames(1);
+    engine::Input::FeedTouch(3, engine::TouchPhase::Ended, {410, 395});
+    Frames(1);
+    EXPECT_EQ(b, 2);
+
+    // Sibling order is draw order: moved first, B is drawn under A and A takes the tap.
+    canvas.Child("B").transform()->SetAsFirstSibling();
+    Tap({400, 400});
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 2);
 }
 
 TEST_F(EventRoutingTest, ADisabledButtonBlocksWhatIsBelowAndLooksDisabled) {
