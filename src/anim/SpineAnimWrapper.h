@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/time/Routine.h"
 #include "platform/time/Wait.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Kavro {
 
@@ -23,6 +24,7 @@ public:
     using EventAction = std::function<void(engine::TrackEntry&, const engine::SkeletonEvent&)>;
 
     engine::Ref<S> ske;
+    engine::Ref<engine::ui::RectTransform> rect;
     std::map<std::string, Callback> callBackStartDic;
     std::map<std::string, Callback> callBackEndDic;
     EventAction onEventAction;
@@ -36,6 +38,12 @@ public:
             ske = found;
         }
         return ske.get();
+    }
+
+    // Its own UI rectangle, found once.
+    engine::ui::RectTransform* thisRect() {
+        if (!rect) rect = GetComponent<engine::ui::RectTransform>();
+        return rect.get();
     }
 
     // Plays `animationName` on track 0 in place of whatever plays there, then files the two

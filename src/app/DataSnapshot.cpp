@@ -9,59 +9,6 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-namespace {
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int Sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-}  // namespace
-
-std::string DataSnapshot::EncodeBase64(const std::string& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const uint32_t v = (uint32_t(uint8_t(bytes[i])) << 16) |
-                           (uint32_t(uint8_t(bytes[i + 1])) << 8) | uint8_t(bytes[i + 2]);
-        for (int s = 18; s >= 0; s -= 6) out += kAlphabet[(v >> s) & 63];
-    }
-    if (const size_t rest = bytes.size() - i; rest > 0) {
-        uint32_t v = uint32_t(uint8_t(bytes[i])) << 16;
-        if (rest == 2) v |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
-
-bool DataSnapshot::DecodeBase64(const std::string& text, std::string& bytes) {
-    bytes.clear();
-    if (text.size() % 4 != 0) return false;
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const int pad = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
-        if (pad == 1 && text[i + 2] == '=') return false;
-        uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int s = k >= 4 - pad ? 0 : Sextet(text[i + k]);
-            if (s < 0) return false;
-            v = (v << 6) | uint32_t(s);
-        }
-        bytes += char((v >> 16) & 0xFF);
-        if (pad < 2) bytes += char((v >> 8) & 0xFF);
-        if (pad < 1) bytes += char(v & 0xFF);
-    }
-    return true;
-}
-
 bool DataSnapshot::IsSafeRelativePath(const std::string& path) {
     if (path.empty() || path.front() == '/') return false;
     std::stringstream parts(path);

@@ -19,8 +19,6 @@ public:
     // Relative path to the file's bytes.
     std::map<std::string, std::string> files;
 
-    static std::string EncodeBase64(const std::string& bytes);
-    static bool DecodeBase64(const std::string& text, std::string& bytes);
     // A relative path that stays inside its folder: no root, no "..", no empty parts.
     static bool IsSafeRelativePath(const std::string& path);
 };

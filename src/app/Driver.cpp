@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/BoardReport.h"
 #include "app/ClockSetting.h"
 #include "app/GameReport.h"
 #include "app/GameStep.h"
 #include "app/UiReport.h"
+#include "board/GamePlayGroup.h"
 #include "platform/app/Application.h"
 #include "platform/app/BusySignals.h"
 #include "platform/app/Log.h"
@@ -129,6 +131,26 @@ struct Driver::Commands {
         return json::object();
     }
 
+    static json TapTile(Driver& d, const json& cmd) {
+        const std::string name = Text(cmd, "tile");
+        const Kavro::GamePlayGroup* board = BoardReport::Board(d.m_Scene);
+        const Kavro::Domino* tile = board ? BoardReport::FindTile(*board, name) : nullptr;
+        if (!tile) throw CommandError("no tile \"" + name + "\" on the board");
+        engine::Vector2 p;
+        if (!BoardReport::TapPoint(*board, *tile, p))
+            throw CommandError("no part of tile \"" + name + "\" can be tapped");
+        return Click(d, p);
+    }
+
+    static json TapDeck(Driver& d, const json&) {
+        const Kavro::GamePlayGroup* board = BoardReport::Board(d.m_Scene);
+        if (!board || board->deckDomino.empty()) throw CommandError("the deck is empty");
+        engine::Vector2 p;
+        if (!BoardReport::TapPoint(*board, *board->deckDomino.front(), p))
+            throw CommandError("the deck cannot be tapped");
+        return Click(d, p);
+    }
+
     static engine::GameObject& UiObject(Driver& d, const json& cmd) {
         const std::string path = Text(cmd, "path");
         engine::GameObject* go = UiReport::Find(d.m_Scene, path);
@@ -204,7 +226,8 @@ struct Driver::Commands {
         static const std::map<std::string, Handler, std::less<>> table = {
             // clang-format off
             {"frames", Frames}, {"wait", Wait}, {"settle", Settle},
-            {"tap", Tap}, {"press", Press}, {"key", Key},
+            {"tap", Tap}, {"tap_tile", TapTile}, {"tap_deck", TapDeck},
+            {"press", Press}, {"key", Key},
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
             {"state", State}, {"analytics", Analytics},
@@ -215,12 +238,18 @@ struct Driver::Commands {
     }
 };
 
-Driver::Driver(engine::Scene& scene)
-    : m_Scene(scene), m_Tweens("tweens", [] {
-          return engine::TweenManager::Any([](const engine::Tween& t) {
-              return t.IsPlaying() && t.Loops() != engine::Tween::INFINITE_LOOPS;
-          });
-      }) {}
+Driver::Driver(engine::Scene& scene) : m_Scene(scene) {
+    m_Signals.emplace_back("starting", [] { return engine::Time::frameCount() == 0; });
+    m_Signals.emplace_back("tweens", [] {
+        return engine::TweenManager::Any([](const engine::Tween& t) {
+            return t.IsPlaying() && t.Loops() != engine::Tween::INFINITE_LOOPS;
+        });
+    });
+    m_Signals.emplace_back("board opening", [&scene] { return BoardReport::Opening(scene); });
+    m_Signals.emplace_back("board routines", [&scene] { return BoardReport::Animating(scene); });
+    m_Signals.emplace_back("screen routines",
+                           [&scene] { return GameReport::ScreensAnimating(scene); });
+}
 
 void Driver::Step(int64_t frames) {
     for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i)

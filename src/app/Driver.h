@@ -11,6 +11,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/app/BusySignals.h"
 
@@ -23,8 +24,9 @@ namespace app {
 class Driver {
 public:
     // Frames at most one `settle` runs: 30 s of game time. Besides what the game's parts
-    // register, `settle` waits for every tween that has an end (endless loops, such as a
-    // button's idle pulse, never settle and are not waited for).
+    // register, `settle` waits for the board to take taps, for the routines of the board, its
+    // tiles and the showing screens, and for every tween that has an end (endless loops, such
+    // as a button's idle pulse, never settle and are not waited for).
     static constexpr int kSettleFrames = 1800;
     // Frames at most one `frames` or `wait` runs, so that a typo cannot hang a tool for hours.
     static constexpr int64_t kMaxFrames = 1'000'000;
@@ -51,7 +53,7 @@ private:
     engine::Scene& m_Scene;
     Screenshotter m_Screenshotter;
     // What `settle` waits for besides the signals the game's parts register themselves.
-    engine::BusySignals::Scoped m_Tweens;
+    std::vector<engine::BusySignals::Scoped> m_Signals;
     bool m_Finished = false;
 };
 

@@ -1,6 +1,8 @@
 // Reading the game's records for the driver.
 #include "app/GameReport.h"
 
+#include "app/BoardReport.h"
+
 #include <nlohmann/json.hpp>
 
 #include "data/DataController.h"
@@ -12,6 +14,7 @@
 #include "platform/time/Time.h"
 #include "services/AnalyticEventMock.h"
 #include "services/ServicesController.h"
+#include "ui/ScreenUI.h"
 
 namespace app {
 
@@ -47,10 +50,25 @@ json GameReport::State(const engine::Scene& scene) {
                         {"goldTile", player->goldTileHelperCount}};
         j["streak"] = player->currentStreakCount;
     }
+    json showing = json::array();
+    json focus = nullptr;
+    for (const auto* screen : scene.FindObjectsOfType<Kavro::ScreenUI>(/*includeInactive=*/true)) {
+        if (screen->IsShow) showing.push_back(screen->gameObject()->name());
+        if (screen->IsFocus) focus = screen->gameObject()->name();
+    }
+    j["focus"] = focus;
+    j["screens"] = showing;
+    BoardReport::AddTo(scene, j);
     j["time"] = {{"gameSeconds", engine::Time::timeAsDouble()},
                  {"clock", engine::Clock::Now().ToIsoString()}};
     j["saved"] = SavedPlayer(scene);
     return j;
+}
+
+bool GameReport::ScreensAnimating(const engine::Scene& scene) {
+    for (const auto* screen : scene.FindObjectsOfType<Kavro::ScreenUI>(/*includeInactive=*/true))
+        if (screen->IsShow && screen->HasRoutines()) return true;
+    return false;
 }
 
 json GameReport::Analytics(const engine::Scene& scene) {

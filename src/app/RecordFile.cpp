@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Log.h"
+#include "platform/crypto/Crypto.h"
 
 namespace app {
 
@@ -108,7 +109,8 @@ RecordEvent ReadEvent(const json& j) {
 
 std::string RecordFile::HeaderLine(const RecordHeader& h) {
     json files = json::object();
-    for (const auto& [path, bytes] : h.data.files) files[path] = DataSnapshot::EncodeBase64(bytes);
+    for (const auto& [path, bytes] : h.data.files)
+        files[path] = engine::Crypto::Base64Encode(engine::Crypto::AsBytes(bytes));
     const engine::DateTime local =
         h.clock.utc.AddTicks(h.clock.offsetMinutes * 60LL * engine::DateTime::TicksPerSecond);
     return Dump(
@@ -119,6 +121,7 @@ std::string RecordFile::HeaderLine(const RecordHeader& h) {
          {"clock", engine::DateTime(local.Ticks()).ToIsoString() + Offset(h.clock.offsetMinutes)},
          {"clockUtcTicks", h.clock.utc.Ticks()},
          {"utcOffsetMinutes", h.clock.offsetMinutes},
+         {"renderer", h.renderer},
          {"data", files}});
 }
 
@@ -209,10 +212,10 @@ std::optional<RecordFile::Contents> RecordFile::Read(const std::string& path, st
                 c.header.clock.offsetMinutes = j.at("utcOffsetMinutes").get<int>();
                 c.header.renderer = j.value("renderer", "null");
                 for (const auto& [file, text] : j.at("data").items()) {
-                    std::string bytes;
-                    if (!DataSnapshot::DecodeBase64(text.get<std::string>(), bytes))
+                    const auto bytes = engine::Crypto::Base64Decode(text.get<std::string>());
+                    if (!bytes)
                         throw std::runtime_error("the data file " + file + " is not base64");
-                    c.header.data.files[file] = std::move(bytes);
+                    c.header.data.files[file] = std::string(bytes->begin(), bytes->end());
                 }
             } else if (j.contains("sums")) {
                 const int64_t first = j.at("from").get<int64_t>();

@@ -50,7 +50,7 @@ void Recorder::Attach(engine::Scene& scene) {
     GameStep::Observer o;
     o.beforeFrame = [this] { FlushMove(); };
     o.afterFrame = [this] {
-        m_Sums.push_back(StateDigest::Compute(*m_Scene));
+        m_Sums.push_back(StateDigest::ForFrame(*m_Scene, engine::Time::frameCount()));
         if (m_Sums.size() >= kSumsPerLine) FlushSums();
     };
     o.paused = [this](bool pause) {

@@ -49,7 +49,7 @@ void Replayer::Attach(engine::Scene& scene) {
     o.afterFrame = [this] {
         const int64_t frame = engine::Time::frameCount();
         if (auto it = m_Contents.sums.find(frame); it != m_Contents.sums.end())
-            Check(frame, it->second);
+            Check(frame, it->second, false);
     };
     GameStep::set_observer(std::move(o));
 }
@@ -85,8 +85,10 @@ void Replayer::FeedDue() {
     m_Feeding = false;
 }
 
-void Replayer::Check(int64_t frame, uint32_t expected) {
-    if (m_DivergedAt || StateDigest::Compute(*m_Scene) == expected) return;
+void Replayer::Check(int64_t frame, uint32_t expected, bool final) {
+    const uint32_t sum =
+        final ? StateDigest::Compute(*m_Scene) : StateDigest::ForFrame(*m_Scene, frame);
+    if (m_DivergedAt || sum == expected) return;
     m_DivergedAt = frame;
     engine::Log::Error("the replay of " + m_Path + " diverged at frame " + std::to_string(frame));
 }
@@ -96,7 +98,7 @@ bool Replayer::Done() {
     if (engine::Time::frameCount() < m_EndFrame) return false;
     m_Ended = true;
     FeedDue();
-    if (complete()) Check(m_EndFrame, m_Contents.endSum);
+    if (complete()) Check(m_EndFrame, m_Contents.endSum, true);
     return true;
 }
 
@@ -110,7 +112,7 @@ void Replayer::QuitEarly() {
 }
 
 std::string Replayer::ResultLine() const {
-    nlohmann::json j;
+    nlohmann::ordered_json j;
     if (m_DivergedAt) {
         j = {{"ok", false},
              {"error", "the replay diverged at frame " + std::to_string(*m_DivergedAt)},
@@ -123,7 +125,7 @@ std::string Replayer::ResultLine() const {
     } else {
         j = {{"ok", true}, {"frames", m_EndFrame}, {"complete", complete()}};
     }
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace app

@@ -46,7 +46,7 @@ public:
 private:
     Replayer() = default;
     void FeedDue();
-    void Check(int64_t frame, uint32_t expected);
+    void Check(int64_t frame, uint32_t expected, bool final);
 
     RecordFile::Contents m_Contents;
     std::string m_Path;

@@ -28,12 +28,12 @@ void AddObject(StateDigest& d, const engine::GameObject& go) {
     const engine::Vector3 s = t->localScale();
     const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
     d.Add(values, sizeof(values));
+    d.AddValue(go.components().size());
     for (const auto& c : go.components()) {
-        d.Add(typeid(*c).name());
-        if (const auto* b = dynamic_cast<const engine::Behaviour*>(c.get())) {
-            d.AddValue(b->enabled());
-            d.AddValue(b->RoutineCount());
-        }
+        if (!c->IsBehaviour()) continue;
+        const auto* b = static_cast<const engine::Behaviour*>(c.get());
+        d.AddValue(b->enabled());
+        d.AddValue(b->RoutineCount());
     }
     d.AddValue(t->children().size());
     for (const auto& child : t->children()) AddObject(d, *child);
@@ -49,7 +49,7 @@ void StateDigest::Add(const void* data, size_t size) {
     }
 }
 
-uint32_t StateDigest::Compute(const engine::Scene& scene) {
+uint32_t StateDigest::Compute(const engine::Scene& scene, bool withRecords) {
     StateDigest d;
     d.AddValue(engine::Time::frameCount());
     d.AddValue(engine::Time::timeAsDouble());
@@ -57,7 +57,7 @@ uint32_t StateDigest::Compute(const engine::Scene& scene) {
     const uint32_t rs[] = {r.s0, r.s1, r.s2, r.s3};
     d.Add(rs, sizeof(rs));
     if (engine::Clock::IsFixed()) d.AddValue(engine::Clock::UtcNow().Ticks());
-    if (const auto* player = Kavro::Pool::Peek<Kavro::PlayerSecret>()) {
+    if (const auto* player = withRecords ? Kavro::Pool::Peek<Kavro::PlayerSecret>() : nullptr) {
         nlohmann::ordered_json j;
         Kavro::WriteJson(j, *player);
         d.Add(j.dump());

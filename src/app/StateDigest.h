@@ -16,7 +16,15 @@ namespace app {
 
 class StateDigest {
 public:
-    static uint32_t Compute(const engine::Scene& scene);
+    // Reading the player record costs far more than the rest, so a frame's checksum holds it
+    // on every 30th frame only (and Compute always does).
+    static constexpr int64_t kRecordsEvery = 30;
+
+    static uint32_t Compute(const engine::Scene& scene, bool withRecords = true);
+    // The checksum recorded after `frame`.
+    static uint32_t ForFrame(const engine::Scene& scene, int64_t frame) {
+        return Compute(scene, frame % kRecordsEvery == 0);
+    }
 
     // FNV-1a, 64-bit, folded to 32 bits at the end.
     void Add(const void* data, size_t size);

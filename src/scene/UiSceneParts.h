@@ -1,11 +1,35 @@
-// The pieces of the screens' part of the scene, one function per file.
+// The pieces of the screens' part of the scene, each in its own file.
 #pragma once
 
+#include <string>
+
 #include "scene/SceneContext.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Kavro {
+class GoldGroup;
+class ScreenInGame;
+class ScreenLevelWin;
+class ScreenLevelLose;
+class UIGroup;
+}  // namespace Kavro
 
 namespace scene {
 
 // The sound controller with every synthesized clip (UiSoundScene.cpp).
 void AddSoundController(SceneContext& ctx);
+// A gold counter: a dark pill with the coin icon where flying coins land (UiInGameScene.cpp).
+Kavro::GoldGroup* AddGoldCounter(engine::Transform* parent, const std::string& name);
+Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas);
+// The win and lose screens (UiEndScreensScene.cpp).
+Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas);
+Kavro::ScreenLevelLose* AddScreenLevelLose(engine::Transform* canvas);
+// The three helper buy popups, into the group's fields (UiPopupsScene.cpp).
+void AddHelperPopups(engine::Transform* canvas, Kavro::UIGroup* group);
+// Coin flight, confetti and toasts, over everything (UiEffectsScene.cpp).
+void AddEffects(engine::Transform* canvas, Kavro::UIGroup* group);
 
 }  // namespace scene

@@ -1,11 +1,39 @@
-// A popup: a screen shown over the others. Its animation and close button come with the
-// screens work.
+// A popup: a dimmed backdrop and a body that scales open and shut. Popups show by calling
+// Show directly and still take the focus, since the screen group tracks every screen.
 #pragma once
 
+#include <string>
+
+#include "platform/core/Ref.h"
 #include "ui/ScreenUI.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+}
 
 namespace Kavro {
 
-class BasePopup : public ScreenUI {};
+class BasePopup : public ScreenUI {
+public:
+    engine::Ref<engine::ui::Button> btnClose;
+    engine::Ref<engine::GameObject> blackPanel;
+    engine::Ref<engine::GameObject> mainPanel;
+    bool isHaveAnim = true;
+    bool isShowBlackPanel = true;
+    float TWEEN_TIME = 0.3f;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Show() override;
+    void Hide() override;
+    bool IsTweening() override;
+    virtual void OnHideClick();
+
+    // "Anim" + the popup object's instance number.
+    std::string AnimId() const;
+};
 
 }  // namespace Kavro

@@ -1,14 +1,20 @@
-// A helper's buy popup (see PopupHelperBase).
+// The buy popup of the add-three-tiles helper: 2 at a time.
 #pragma once
 
-#include "framework/Pool.h"
 #include "ui/PopupHelperBase.h"
 
 namespace Kavro {
 
 class PopupAddTileHelper : public PopupHelperBase {
 public:
-    void LocateScreen() override { Pool::Set<PopupAddTileHelper>(this); }
+    static constexpr int32_t GRANT = 2;
+
+    PopupAddTileHelper();
+
+protected:
+    int32_t PriceBase() override;
+    int32_t PriceStep() override;
+    int32_t UsesThisLevel() override;
 };
 
 }  // namespace Kavro

@@ -1,14 +1,20 @@
-// A helper's buy popup (see PopupHelperBase).
+// The buy popup of the gold-tile helper: 1 at a time.
 #pragma once
 
-#include "framework/Pool.h"
 #include "ui/PopupHelperBase.h"
 
 namespace Kavro {
 
 class PopupGoldTileHelper : public PopupHelperBase {
 public:
-    void LocateScreen() override { Pool::Set<PopupGoldTileHelper>(this); }
+    static constexpr int32_t GRANT = 1;
+
+    PopupGoldTileHelper();
+
+protected:
+    int32_t PriceBase() override;
+    int32_t PriceStep() override;
+    int32_t UsesThisLevel() override;
 };
 
 }  // namespace Kavro

@@ -1,39 +1,66 @@
-// The in-game overlay as the board and the game flow drive it: helper stock, the streak bar,
-// the streak reward icons, the add-tiles button. It keeps what it was told so that tests and
-// the log can see it; drawing it comes with the screens work.
+// The overlay of a level in play: level number, gold, the streak bar and its reward icons, the
+// three helper buttons with their stock, restart and settings.
 #pragma once
 
 #include <functional>
+#include <vector>
 
-#include "framework/Pool.h"
-#include "meta/BonusDataReward.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
 #include "ui/ScreenUI.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
 
 namespace Kavro {
 
+class EffectHelperClaim;
+class GoldGroup;
+class SpineAnimOT;
 class StreakRewardHolder;
+enum class BonusDataReward;
 
 class ScreenInGame : public ScreenUI {
 public:
-    StreakRewardHolder* currentRewardImage = nullptr;
-    StreakRewardHolder* nextRewardImage = nullptr;
+    engine::Ref<engine::ui::Text> txtLevel;
+    engine::Ref<engine::ui::Button> btnRestart;
+    engine::Ref<engine::ui::Button> btnBack;
+    std::vector<engine::Ref<engine::ui::Image>> listStreakBonusImg;
+    engine::Sprite emptyStreakBonus, fillStreakBonus;
+    engine::Ref<GoldGroup> topBarGoldGroup;
+    engine::Ref<EffectHelperClaim> helperClaimGroup;
+    engine::Ref<StreakRewardHolder> currentRewardImage, nextRewardImage;
+    engine::Ref<SpineAnimOT> streakRewardAnim;
+    engine::Ref<engine::ui::Button> addTitleHelper;
+    engine::Ref<engine::ui::Text> addTileHelperCountTMP;
+    engine::Ref<engine::ui::Button> goldTileHelper;
+    engine::Ref<engine::ui::Text> goldTileHelperCountTMP;
+    engine::Ref<engine::ui::Button> undoHelper;
+    engine::Ref<engine::ui::Text> undoHelperCountTMP;
+    engine::Ref<engine::ui::Button> btnLevelWin, btnLevelLose;
+    bool _goldTileHelperUsed = false;
 
-    // What the overlay shows now.
-    int shownStreak = 0;
-    bool addTileButtonShown = false;
-    int helperRefreshes = 0;
+    void Awake() override;
+    bool IS_PAUSE_GAME() override { return false; }
+    void Show() override;
 
-    void LocateScreen() override { Pool::Set<ScreenInGame>(this); }
-    void UpdateHelper() { ++helperRefreshes; }
-    void SetGoldTopBar() {}
-    // The add-tiles button offers itself from level 2 on, once the deck is empty.
+    void SetLevel(int level);
+    void SetupUIInGame();
+    void UpdateHelper();
+    void SetGoldTopBar();
     void SetStatusAddTileHelper(bool stt);
-    void SetupBonusStreakBar(int currentStreak) { shownStreak = currentStreak; }
-    // The icons of the current and the next streak reward.
+    void SetupBonusStreakBar(int currentStreak);
     void UpdateStreakRewardImage(bool isUiSetup);
-    // The helper icon flies to its button; then `onComplete` runs and the stock is refreshed.
+    void ShowSelectGoldTileHelperAnim();
     void AddHelperFromStreakAnim(BonusDataReward rewardType, bool hideOnDone,
                                  std::function<void()> onComplete);
+
+private:
+    void OnGoldTileHelperClick();
+    engine::ui::Button* HelperButton(BonusDataReward rewardType);
 };
 
 }  // namespace Kavro

@@ -1,15 +1,20 @@
-// The level lose screen as the game flow refers to it (the board counts a level as won while
-// the win screen stands for the game state); its content comes with the screens work.
+// The lose screen: one retry button.
 #pragma once
 
-#include "framework/Pool.h"
 #include "ui/ScreenUI.h"
+
+namespace engine::ui {
+class Button;
+}
 
 namespace Kavro {
 
 class ScreenLevelLose : public ScreenUI {
 public:
-    void LocateScreen() override { Pool::Set<ScreenLevelLose>(this); }
+    // In the screen's hide-on-click list.
+    engine::Ref<engine::ui::Button> btnRetry;
+
+    void Awake() override;
 };
 
 }  // namespace Kavro

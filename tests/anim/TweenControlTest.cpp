@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Random.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -33,6 +36,11 @@ class FakeImage : public Component {
 public:
     Color color = Color::white();
 };
+
+// The toolkit's own widgets fit the UI shortcuts.
+static_assert(Kavro::TweenRect<engine::ui::RectTransform>);
+static_assert(Kavro::TweenGraphic<engine::ui::Image>);
+static_assert(Kavro::TweenGraphic<engine::ui::Text>);
 
 class TweenControlTest : public testing_support::SceneTest {
 protected:

@@ -20,28 +20,6 @@ std::string ReadFile(const fs::path& p) {
     return s.str();
 }
 
-TEST(DataSnapshotTest, Base64RoundTripsAndRefusesGarbage) {
-    const std::pair<std::string, std::string> known[] = {
-        {"", ""},
-        {"f", "Zg=="},
-        {"fo", "Zm8="},
-        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="},
-        {"foobar", "Zm9vYmFy"},
-        {std::string("\0\xff\x10", 3), "AP8Q"},
-    };
-    for (const auto& [bytes, text] : known) {
-        EXPECT_EQ(DataSnapshot::EncodeBase64(bytes), text);
-        std::string back;
-        ASSERT_TRUE(DataSnapshot::DecodeBase64(text, back)) << text;
-        EXPECT_EQ(back, bytes);
-    }
-    for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v!mFy", "Zg==Zg=="}) {
-        std::string out;
-        EXPECT_FALSE(DataSnapshot::DecodeBase64(bad, out)) << bad;
-    }
-}
-
 TEST(DataSnapshotTest, AFolderComesBackExactlyAndPathsCannotLeaveIt) {
     const fs::path root = fs::temp_directory_path() / ("domino-snap-" + std::to_string(::getpid()));
     fs::remove_all(root);

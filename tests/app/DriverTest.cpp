@@ -122,9 +122,11 @@ TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
 }
 
 TEST_F(DriverTest, SettleWaitsForEveryBusySignalAndGivesUpAfterThirtySeconds) {
-    EXPECT_EQ(Send(R"({"cmd":"settle"})"), json::parse(R"({"ok":true,"frames":0,"frame":0})"));
+    // Before its first frame the game has not started: that is busy too.
+    EXPECT_EQ(Send(R"({"cmd":"settle"})"), json::parse(R"({"ok":true,"frames":1,"frame":1})"));
+    EXPECT_EQ(Send(R"({"cmd":"settle"})"), json::parse(R"({"ok":true,"frames":0,"frame":1})"));
     probe->busyFrames = 10;
-    EXPECT_EQ(Send(R"({"cmd":"settle"})"), json::parse(R"({"ok":true,"frames":10,"frame":10})"));
+    EXPECT_EQ(Send(R"({"cmd":"settle"})"), json::parse(R"({"ok":true,"frames":10,"frame":11})"));
 
     // A tween with an end is waited for; one that loops forever is not.
     float value = 0;
@@ -139,7 +141,7 @@ TEST_F(DriverTest, SettleWaitsForEveryBusySignalAndGivesUpAfterThirtySeconds) {
     const json stuck = Send(R"({"cmd":"settle"})");
     EXPECT_EQ(stuck["ok"], false);
     EXPECT_EQ(stuck["error"], "still busy after 30 s of game time: probe");
-    EXPECT_EQ(stuck["frame"], 70 + app::Driver::kSettleFrames);
+    EXPECT_EQ(stuck["frame"], 71 + app::Driver::kSettleFrames);
 }
 
 TEST_F(DriverTest, ClockIsSetAsLocalTimeAndFollowsTheFrames) {

@@ -43,6 +43,7 @@ TEST_F(RecordFileTest, EveryEventKindAndTheHeaderSurviveAFile) {
     header.clock.utc =
         engine::DateTime::FromCivil(2026, 1, 5, 22, 59, 30, 123, engine::DateTimeKind::Utc);
     header.clock.offsetMinutes = -330;
+    header.renderer = "sdl";
     header.data.files["prefs.db"] = std::string("\0\x01\xff binary", 10);
     header.data.files["logs/analytics.jsonl"] = "{\"event\":\"x\"}\n";
 
@@ -83,6 +84,7 @@ TEST_F(RecordFileTest, EveryEventKindAndTheHeaderSurviveAFile) {
     EXPECT_EQ(c->header.seed, 4000000000u);
     EXPECT_EQ(c->header.clock.utc, header.clock.utc);
     EXPECT_EQ(c->header.clock.offsetMinutes, -330);
+    EXPECT_EQ(c->header.renderer, "sdl");
     EXPECT_EQ(c->header.data.files, header.data.files);
     ASSERT_EQ(c->events.size(), events.size());
     for (size_t i = 0; i < events.size(); ++i) {

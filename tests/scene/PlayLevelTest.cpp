@@ -23,6 +23,7 @@
 #include "scene/GameScene.h"
 #include "services/ServicesController.h"
 #include "support/LogCapture.h"
+#include "support/PlayLevelFixture.h"
 #include "support/TestScene.h"
 #include "ui/ScreenLevelWin.h"
 
@@ -31,79 +32,7 @@ namespace {
 using Kavro::Domino;
 using Kavro::GamePlayGroup;
 
-class PlayLevelTest : public testing_support::SceneTest {
-protected:
-    PlayLevelTest() {
-        Reset();
-        // One folder per test: ctest runs the tests of this file side by side.
-        const auto dir = std::filesystem::path(testing::TempDir()) /
-                         (std::string("play_level_") +
-                          testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Application::set_persistentDataPath(dir.string());
-        engine::PlayerPrefs::UseFile((dir / engine::PlayerPrefs::kFileName).string());
-        engine::Random::InitState(7);
-    }
-    ~PlayLevelTest() override { Reset(); }
-    static void Reset() {
-        Kavro::ModuleController::ResetStatics();
-        Kavro::EventController::ResetStatics();
-        Kavro::Controllers::Clear();
-        Kavro::Pool::ClearAll();
-    }
-
-    GamePlayGroup* Board() { return Kavro::Pool::Get<GamePlayGroup>(); }
-    Kavro::PlayerSecret* Player() { return Kavro::Pool::Get<Kavro::PlayerSecret>(); }
-
-    // Presses and releases the primary button over a world point.
-    void TapAt(engine::Vector3 world) {
-        const engine::Vector3 s = Board()->mainCamera->WorldToScreenPoint(world);
-        engine::Input::FeedPointerButton(0, true, {s.x, s.y});
-        Frames(1);
-        engine::Input::FeedPointerButton(0, false, {s.x, s.y});
-        Frames(1);
-    }
-    engine::Vector3 TopOf(const Domino* d) {
-        const engine::Bounds b = d->boxCollider->bounds();
-        return {b.center.x, b.center.y + b.extents.y, b.center.z};
-    }
-    Domino* BoardTile(int index) {
-        const std::string name = "Domino" + std::to_string(index);
-        for (Domino* d : Board()->listDomino)
-            if (d->gameObject()->name() == name) return d;
-        return nullptr;
-    }
-    void WaitUntilOpen() {
-        for (int i = 0; i < 300 && !Board()->levelInit; ++i) Frames(1);
-        ASSERT_TRUE(Board()->levelInit);
-    }
-    Kavro::WinningLine LineOf(int level) {
-        char name[64];
-        std::snprintf(name, sizeof name, "%s/levels/level_%03d.line.json", DOMINO_ASSETS_DIR,
-                      level);
-        Kavro::LevelFile::Problems problems;
-        auto line = Kavro::LevelFile::LoadLine(name, problems);
-        EXPECT_TRUE(line.has_value()) << name;
-        return line.value_or(Kavro::WinningLine{});
-    }
-    // Plays the level's stored winning line by taps, letting every move settle.
-    void PlayLine(int level) {
-        for (const Kavro::LineStep& step : LineOf(level).steps) {
-            if (step.IsDraw()) {
-                ASSERT_FALSE(Board()->deckDomino.empty());
-                TapAt(TopOf(Board()->deckDomino.front()));
-            } else {
-                Domino* tile = BoardTile(step.tile);
-                ASSERT_NE(tile, nullptr) << "tile " << step.tile;
-                const size_t before = Board()->listDomino.size();
-                TapAt(TopOf(tile));
-                ASSERT_EQ(Board()->listDomino.size(), before - 1) << "tap on tile " << step.tile;
-            }
-            Frames(50);
-        }
-    }
-};
+class PlayLevelTest : public testing_support::PlayLevelFixture {};
 
 TEST_F(PlayLevelTest, LevelOneIsWonTapByTapAndTheNextLevelFollows) {
     testing_support::LogCapture log;

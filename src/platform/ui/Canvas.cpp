@@ -7,7 +7,6 @@
 #include "platform/input/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasUpdater.h"
-#include "platform/ui/UIRenderer.h"
 
 namespace engine::ui {
 
@@ -46,7 +45,6 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::OnEnable() {
-    UIRenderer::Install();
     if (std::find(s_Enabled.begin(), s_Enabled.end(), this) == s_Enabled.end())
         s_Enabled.push_back(this);
 }

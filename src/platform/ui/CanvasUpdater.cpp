@@ -229,10 +229,9 @@ void CanvasUpdater::Place() {
         const Matrix4x4 local =
             Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
         if (n.parent >= 0)
-            rt->cachedWorld = s_Nodes[static_cast<size_t>(n.parent)].rt->cachedWorld * local;
+            rt->SetCachedWorld(s_Nodes[static_cast<size_t>(n.parent)].rt->cachedWorld() * local);
         else
-            rt->cachedWorld = t->parent() ? t->parent()->localToWorldMatrix() * local : local;
-        rt->cachedWorldInverse = rt->cachedWorld.inverse();
+            rt->SetCachedWorld(t->parent() ? t->parent()->localToWorldMatrix() * local : local);
         rt->cachedRect = n.rect;
 
         const UIRoles& r = rt->roles();
@@ -278,7 +277,7 @@ void CanvasUpdater::Place() {
                                         {n.rect.x + n.rect.width, n.rect.y, 0}};
             float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             for (const Vector3& c : corners) {
-                const Vector3 w = rt->cachedWorld.MultiplyPoint3x4(c);
+                const Vector3 w = rt->cachedWorld().MultiplyPoint3x4(c);
                 if (first) {
                     x0 = x1 = w.x;
                     y0 = y1 = w.y;
@@ -307,7 +306,7 @@ GameObject* CanvasUpdater::Raycast(Vector2 screen) {
         Graphic* g = it->graphic.get();
         if (!g || !g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled()) continue;
         if (it->clip >= 0 && !s_Clips[static_cast<size_t>(it->clip)].Contains(screen)) continue;
-        const Vector3 local = it->rt->cachedWorldInverse.MultiplyPoint3x4(Vector3(screen));
+        const Vector3 local = it->rt->cachedWorldInverse().MultiplyPoint3x4(Vector3(screen));
         if (it->rt->cachedRect.Contains(Vector2(local))) return g->gameObject();
     }
     return nullptr;
@@ -321,7 +320,7 @@ void CanvasUpdater::BuildDrawList(UIDrawList& out) {
         Graphic* g = e.graphic.get();
         if (!g || !e.visible) continue;
         GraphicContext ctx;
-        ctx.world = e.rt->cachedWorld;
+        ctx.world = e.rt->cachedWorld();
         ctx.rect = e.rt->cachedRect;
         ctx.pivot = e.rt->pivot();
         ctx.alpha = e.alpha;

@@ -141,6 +141,17 @@ void EventSystem::Release(GameObject* hit) {
     GameObject* clickTarget = FindHandler<IPointerClickHandler>(hit);
     if (press && press == clickTarget && m_Pointer.eligibleForClick)
         Send<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(m_Pointer); });
+    EndPress();
+}
+
+void EventSystem::CancelPress() {
+    if (!m_Pressing) return;
+    if (GameObject* press = m_Press.get())
+        Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(m_Pointer); });
+    EndPress();
+}
+
+void EventSystem::EndPress() {
     if (GameObject* drag = m_Drag.get(); drag && m_Pointer.dragging)
         Send<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(m_Pointer); });
     m_Pressing = false;
@@ -148,18 +159,6 @@ void EventSystem::Release(GameObject* hit) {
     m_Press = nullptr;
     m_Drag = nullptr;
     m_Pointer.pointerPress = m_Pointer.pointerDrag = nullptr;
-}
-
-void EventSystem::CancelPress() {
-    if (!m_Pressing) return;
-    if (GameObject* press = m_Press.get())
-        Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(m_Pointer); });
-    if (GameObject* drag = m_Drag.get(); drag && m_Pointer.dragging)
-        Send<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(m_Pointer); });
-    m_Pressing = false;
-    m_Pointer.dragging = false;
-    m_Press = nullptr;
-    m_Drag = nullptr;
 }
 
 void EventSystem::Keyboard() {
@@ -193,7 +192,7 @@ Button* EventSystem::TopmostShortcut(Button::Shortcut which) const {
         if (!b || b->shortcut != which || !b->IsInteractable() || !it->blocksRaycasts) continue;
         // Only a button the player could tap: nothing above it at its centre.
         const Rect r = it->rt->cachedRect;
-        const Vector3 centre = it->rt->cachedWorld.MultiplyPoint3x4(Vector3(r.center()));
+        const Vector3 centre = it->rt->cachedWorld().MultiplyPoint3x4(Vector3(r.center()));
         if (FindHandler<IPointerClickHandler>(CanvasUpdater::Raycast(Vector2(centre))) ==
             b->gameObject())
             return b;

@@ -48,6 +48,7 @@ private:
     void Drag();
     void Release(GameObject* hit);
     void CancelPress();
+    void EndPress();
     void Keyboard();
     Button* TopmostShortcut(Button::Shortcut which) const;
 

@@ -105,8 +105,14 @@ void InputField::EndEdit() {
     onEndEdit.Invoke(m_Text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) {
+void InputField::OnPointerClick(PointerEventData& e) {
     ActivateInputField();
+    // The caret goes where the tap was.
+    Text* t = textComponent.get();
+    RectTransform* rt = t ? t->rectTransform() : nullptr;
+    if (!m_Focused || !rt) return;
+    const Vector3 local = rt->cachedWorldInverse().MultiplyPoint3x4(Vector3(e.position));
+    set_caretPosition(t->IndexAt(rt->cachedRect, Vector2(local)));
 }
 
 void InputField::Insert(const std::string& typed) {

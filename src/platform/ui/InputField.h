@@ -31,7 +31,8 @@ public:
     size_t caretPosition() const { return m_Caret; }
     void set_caretPosition(size_t pos);
 
-    // Takes the keyboard focus through the event system (the caret goes to the end).
+    // Takes the keyboard focus through the event system (the caret goes to the end; a tap
+    // puts it where the tap was).
     void ActivateInputField();
     // Ends editing and gives the focus up.
     void DeactivateInputField();

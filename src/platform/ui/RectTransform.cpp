@@ -85,30 +85,22 @@ void RectTransform::set_anchoredPosition(Vector2 v) {
 }
 
 void RectTransform::set_anchorMin(Vector2 v) {
-    AdoptTransformMove();
-    m_AnchorMin = v;
-    WritePosition();
+    Edit([&] { m_AnchorMin = v; });
 }
 void RectTransform::set_anchorMax(Vector2 v) {
-    AdoptTransformMove();
-    m_AnchorMax = v;
-    WritePosition();
+    Edit([&] { m_AnchorMax = v; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    AdoptTransformMove();
-    m_AnchorMin = min;
-    m_AnchorMax = max;
-    WritePosition();
+    Edit([&] {
+        m_AnchorMin = min;
+        m_AnchorMax = max;
+    });
 }
 void RectTransform::set_pivot(Vector2 v) {
-    AdoptTransformMove();
-    m_Pivot = v;
-    WritePosition();
+    Edit([&] { m_Pivot = v; });
 }
 void RectTransform::set_sizeDelta(Vector2 v) {
-    AdoptTransformMove();
-    m_SizeDelta = v;
-    WritePosition();
+    Edit([&] { m_SizeDelta = v; });
 }
 
 Vector2 RectTransform::offsetMin() const {

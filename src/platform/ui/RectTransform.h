@@ -116,15 +116,32 @@ public:
     // object once its layout is settled.
     static inline bool s_DeferWrites = false;
     // Matrices and rectangle of the last canvas pass.
-    Matrix4x4 cachedWorld;
-    Matrix4x4 cachedWorldInverse;
+    const Matrix4x4& cachedWorld() const { return m_World; }
+    // Worked out on first use: most rectangles are never hit-tested.
+    const Matrix4x4& cachedWorldInverse() {
+        if (!m_InverseValid) {
+            m_Inverse = m_World.inverse();
+            m_InverseValid = true;
+        }
+        return m_Inverse;
+    }
+    void SetCachedWorld(const Matrix4x4& m) {
+        m_World = m;
+        m_InverseValid = false;
+    }
     Rect cachedRect;
-    bool cachedRaycastable = false;
 
 private:
     Rect ParentRectNow() const;
     void AdoptTransformMove();
     void WritePosition();
+    // A change of anchors, pivot or size, after any move made through the Transform.
+    template <typename F>
+    void Edit(F&& change) {
+        AdoptTransformMove();
+        change();
+        WritePosition();
+    }
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
@@ -133,6 +150,9 @@ private:
     Vector2 m_SizeDelta{100, 100};
     Vector3 m_Written;
     bool m_HasWritten = false;
+    Matrix4x4 m_World;
+    Matrix4x4 m_Inverse;
+    bool m_InverseValid = false;
     UIRoles m_Roles;
     size_t m_RolesCount = static_cast<size_t>(-1);
 };

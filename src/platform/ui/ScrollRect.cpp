@@ -125,7 +125,7 @@ void ScrollRect::OnLayoutSettled() {
 
 Vector2 ScrollRect::PointerInView(Vector2 screen) const {
     RectTransform* vt = View();
-    return Vector2(vt->cachedWorldInverse.MultiplyPoint3x4(Vector3(screen)));
+    return Vector2(vt->cachedWorldInverse().MultiplyPoint3x4(Vector3(screen)));
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {

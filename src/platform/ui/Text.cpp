@@ -66,6 +66,27 @@ std::pair<Vector2, Vector2> Text::CaretLine(const Rect& rect, size_t index) {
     return {{o.x + x, o.y - layout.lineHeight}, {o.x + x, o.y}};
 }
 
+size_t Text::IndexAt(const Rect& rect, Vector2 local) {
+    const TextLayoutResult& layout = Layout(rect.width);
+    if (layout.lines.empty()) return 0;
+    size_t line = layout.lines.size() - 1;
+    for (size_t i = 0; i < layout.lines.size(); ++i)
+        if (local.y >= LineOrigin(rect, layout, i).y - layout.lineHeight) {
+            line = i;
+            break;
+        }
+    const TextLine& l = layout.lines[line];
+    float x = LineOrigin(rect, layout, line).x;
+    const std::string_view plain(layout.plain);
+    for (size_t i = l.begin; i < l.end;) {
+        const size_t at = i;
+        const float advance = FontMetrics::Current().Advance(style(), DecodeUtf8(plain, i));
+        if (local.x < x + advance / 2) return at;
+        x += advance;
+    }
+    return l.end;
+}
+
 void Text::Populate(const GraphicContext& ctx, UIDrawList& out) {
     const TextLayoutResult& layout = Layout(ctx.rect.width);
     const FontMetrics& metrics = FontMetrics::Current();

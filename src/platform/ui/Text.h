@@ -40,6 +40,8 @@ public:
     float preferredHeight(float width);
     // Where the caret for byte `index` sits, in the text's own space: its bottom and top ends.
     std::pair<Vector2, Vector2> CaretLine(const Rect& rect, size_t index);
+    // The byte index of the character boundary nearest a point in the text's own space.
+    size_t IndexAt(const Rect& rect, Vector2 local);
 
     void Populate(const GraphicContext& ctx, UIDrawList& out) override;
     bool LayoutInput(int axis, float width, float& min, float& preferred) override;

@@ -1,6 +1,7 @@
 // Builds screens in code: each call makes one ready-to-use UI object (with its children, for
 // the compound widgets) under a parent and returns its node for chaining. Run it inside the
-// scene's builder or a Template, so components wake once their fields are set.
+// scene's builder or a Template, so components wake once their fields are set. The whole UI
+// toolkit lives in namespace engine::ui.
 //
 //   UINode canvas = UIBuilder::Canvas("Canvas");
 //   UINode home = UIBuilder::Panel(canvas, "ScreenHome");

@@ -1,7 +1,6 @@
 // The UI's pass over the renderer.
 #include "platform/ui/UIRenderer.h"
 
-#include "platform/render/FrameRenderer.h"
 #include "platform/ui/CanvasUpdater.h"
 
 namespace engine::ui {
@@ -54,11 +53,6 @@ void UIRenderer::DrawCanvases(Renderer& renderer) {
     list.Clear();
     CanvasUpdater::BuildDrawList(list);
     Draw(list, renderer);
-}
-
-void UIRenderer::Install() {
-    static const int id = FrameRenderer::AddPass([](Scene&, Renderer& r) { DrawCanvases(r); });
-    (void)id;
 }
 
 }  // namespace engine::ui

@@ -11,10 +11,8 @@ namespace engine::ui {
 class UIRenderer {
 public:
     static void Draw(const UIDrawList& list, Renderer& renderer);
-    // Builds the draw list of every canvas and draws it (call after the world is drawn).
+    // Builds the draw list of every canvas and draws it; FrameRenderer calls it after the world.
     static void DrawCanvases(Renderer& renderer);
-    // Adds DrawCanvases to the frame's passes, once; the first enabled canvas does it.
-    static void Install();
 };
 
 }  // namespace engine::ui

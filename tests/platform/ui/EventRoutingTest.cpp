@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Toggle.h"
 
@@ -45,6 +46,19 @@ TEST_F(EventRoutingTest, TheTopmostButtonTakesTheTapAndLabelsLetItThrough) {
     Down({900, 900});
     Up({400, 400});
     EXPECT_EQ(a + b, 2);
+
+    // A finger works like the mouse.
+    engine::Input::FeedTouch(3, engine::TouchPhase::Began, {400, 400});
+    Frames(1);
+    engine::Input::FeedTouch(3, engine::TouchPhase::Ended, {410, 395});
+    Frames(1);
+    EXPECT_EQ(b, 2);
+
+    // Sibling order is draw order: moved first, B is drawn under A and A takes the tap.
+    canvas.Child("B").transform()->SetAsFirstSibling();
+    Tap({400, 400});
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 2);
 }
 
 TEST_F(EventRoutingTest, ADisabledButtonBlocksWhatIsBelowAndLooksDisabled) {
@@ -120,6 +134,21 @@ TEST_F(EventRoutingTest, AMaskHidesAndUntargetsWhatLiesOutsideIt) {
     EXPECT_EQ(list.commands[1].clip, -1);
     EXPECT_EQ(list.commands[2].clip, 0);
     EXPECT_EQ(list.commands[3].clip, 0);
+
+    // A Mask clips the same way; with its graphic hidden it still takes the taps on it.
+    engine::DestroyImmediate(view.Get<RectMask2D>());
+    UIBuilder::Image(view, "maskFace");  // covers the view, above B
+    view.Add<Image>();
+    view.Add<Mask>()->showMaskGraphic = false;
+    list.Clear();
+    CanvasUpdater::BuildDrawList(list);
+    EXPECT_EQ(list.quads.size(), 3u);  // A, B and the face, not the mask's own image
+    ASSERT_EQ(list.clips.size(), 1u);
+    Tap({650, 350});
+    EXPECT_EQ(a, 2);
+    engine::DestroyImmediate(canvas.Child("view/maskFace").gameObject());
+    Tap({150, 150});  // inside the view, outside B: the mask's hidden image takes it
+    EXPECT_EQ(a, 2);
 }
 
 TEST_F(EventRoutingTest, HigherSortingCanvasesAndOverridingNestedCanvasesDrawAndTapOnTop) {

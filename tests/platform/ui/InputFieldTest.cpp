@@ -21,6 +21,8 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
         Frames(1);
     }
+    // A field still editing ends its edit when it goes: while the lists below are alive.
+    ~InputFieldTest() override { engine::DestroyImmediate(node.gameObject()); }
     UINode node;
     InputField* field = nullptr;
     std::vector<std::string> changes, ended;
@@ -48,6 +50,23 @@ TEST_F(InputFieldTest, TypingAndEditingKeysChangeTheTextAtTheCaret) {
     EXPECT_EQ(ended, (std::vector<std::string>{"xo!"}));
     Type("ignored");
     EXPECT_EQ(field->text(), "xo!");
+}
+
+TEST_F(InputFieldTest, ATapPutsTheCaretBetweenTheNearestLetters) {
+    field->set_text("hello");
+    Layout();
+    // The entry starts 20 in from the field's left edge; letters are 24.2 wide at size 44.
+    const auto corners = node.rect()->GetWorldCorners();
+    const float left = corners[0].x + 20, y = (corners[0].y + corners[2].y) / 2;
+    Tap({left + 2.4f * 24.2f, y});
+    Type("X");
+    EXPECT_EQ(field->text(), "heXllo");
+    Tap({left + 3.6f * 24.2f, y});  // nearer the boundary after "heXl"
+    Type("Y");
+    EXPECT_EQ(field->text(), "heXlYlo");
+    Tap({left + 500, y});  // past the end
+    Type("!");
+    EXPECT_EQ(field->text(), "heXlYlo!");
 }
 
 TEST_F(InputFieldTest, EscRestoresTheTextAndATapElsewhereEndsTheEdit) {

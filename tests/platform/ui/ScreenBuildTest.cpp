@@ -6,12 +6,12 @@
 #include <numeric>
 
 #include "platform/input/Screen.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdater.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UIRenderer.h"
 #include "support/TestScene.h"
 #include "support/UITestScreen.h"
 
@@ -125,10 +125,9 @@ TEST_P(ScreenBuildTest, TapsTypingAndScrollingReachTheRightWidgets) {
 TEST_P(ScreenBuildTest, TheFrameIsDrawnWithTheGridClippedToTheList) {
     engine::NullRenderer renderer;
     engine::Renderer::SetActive(&renderer);
-    renderer.BeginFrame(engine::Color::black());
+    engine::FrameRenderer::Render(scene, renderer);  // no world here: only the UI pass draws
     UIDrawList list;
     CanvasUpdater::BuildDrawList(list);
-    UIRenderer::Draw(list, renderer);
     engine::Renderer::SetActive(nullptr);
     // Every quad and every text run reaches the renderer once (no outlines here).
     EXPECT_EQ(renderer.drawn().size(), list.quads.size() + list.texts.size());

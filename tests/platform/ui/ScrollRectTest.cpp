@@ -6,6 +6,7 @@
 
 #include "UITest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -104,6 +105,27 @@ TEST_F(ScrollRectTest, ATapOnARowStillClicksAndShortContentStaysAtTheTop) {
     Drag({540, 1400}, {540, 600});
     Frames(30);
     EXPECT_NEAR(offset(), 0, 0.01f);
+}
+
+TEST_F(ScrollRectTest, AHorizontalStripScrollsSidewaysOnly) {
+    UINode strip = UIBuilder::ScrollView(canvas, "strip", false, true)
+                       .Anchor(AnchorPreset::Bottom)
+                       .Size(600, 200);
+    UIBuilder::Content(strip).With<HorizontalLayoutGroup>(
+        [](HorizontalLayoutGroup& g) { g.childForceExpandWidth = false; });
+    for (int i = 0; i < 5; ++i)
+        UIBuilder::Image(UIBuilder::Content(strip), "card")
+            .With<LayoutElement>([](LayoutElement& e) { e.preferredWidth = 300; });
+    auto* sideways = strip.Get<ScrollRect>();
+    sideways->inertia = false;
+    Frames(1);
+    auto x = [&] { return UIBuilder::Content(strip).rect()->anchoredPosition(); };
+    Drag({700, 100}, {500, 150});  // mostly left, a little up
+    EXPECT_NEAR(x().x, -200, 0.01f);
+    EXPECT_NEAR(x().y, 0, 0.01f);
+    EXPECT_NEAR(sideways->horizontalNormalizedPosition(), 200.0f / 900, 1e-4f);
+    Drag({500, 100}, {900, 100});
+    EXPECT_NEAR(x().x, 0, 0.01f);  // no gap before the first card
 }
 
 }  // namespace

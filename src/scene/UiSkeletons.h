@@ -1,0 +1,19 @@
+// The little skeletal animations of the screens: the win banner's glow, a streak slot
+// filling, and the burst over the streak reward.
+#pragma once
+
+#include "platform/anim/SkeletonData.h"
+
+namespace scene {
+
+class UiSkeletons {
+public:
+    // "start" (a glow swelling behind the banner) and "end" (it fading away).
+    static engine::SkeletonDataAsset WinBanner();
+    // "Streak_Stack": a gold flash as a slot fills.
+    static engine::SkeletonDataAsset StreakStack();
+    // "Streak_Reward": a ring bursting out of the reward icon.
+    static engine::SkeletonDataAsset StreakReward();
+};
+
+}  // namespace scene

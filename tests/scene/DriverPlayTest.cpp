@@ -1,0 +1,195 @@
+// The whole game played through the driver: level 1 by its stored winning line with tile and
+// deck taps, the answers checked at each step, and the same session recorded and replayed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/ClockSetting.h"
+#include "app/Driver.h"
+#include "app/GameStep.h"
+#include "app/Recorder.h"
+#include "app/Replayer.h"
+#include "app/StateDigest.h"
+#include "board/LevelFile.h"
+#include "data/PlayerSecret.h"
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/ModuleController.h"
+#include "framework/Pool.h"
+#include "platform/app/Application.h"
+#include "platform/app/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "scene/GameScene.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+void ResetStatics() {
+    Kavro::ModuleController::ResetStatics();
+    Kavro::EventController::ResetStatics();
+    Kavro::Controllers::Clear();
+    Kavro::Pool::ClearAll();
+    engine::TweenManager::Clear();
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Application::ClearQuit();
+    app::GameStep::ClearObserver();
+    engine::Input::set_feedHook({});
+}
+
+// One run of the game, from a fresh data folder, a seed and a clock, as `domino` starts it.
+class GameRun {
+public:
+    GameRun(const fs::path& data, uint32_t seed, const app::ClockSetting& clock) {
+        ResetStatics();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        engine::Application::set_persistentDataPath(data.string());
+        engine::PlayerPrefs::UseFile((data / engine::PlayerPrefs::kFileName).string());
+        engine::Random::InitState(seed);
+        clock.Apply();
+        scene.emplace();
+        scene->Load(scene::BuildGameScene);
+    }
+    ~GameRun() {
+        scene.reset();
+        ResetStatics();
+        engine::Clock::UseSystemClock();
+    }
+    std::optional<engine::Scene> scene;
+};
+
+class DriverPlayTest : public ::testing::Test {
+protected:
+    DriverPlayTest()
+        : root(fs::temp_directory_path() /
+               ("domino-driver-play-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name())),
+          clock(*app::ClockSetting::Parse("2026-01-05T10:00:00+01:00")) {}
+    ~DriverPlayTest() override { fs::remove_all(root); }
+
+    static json Ask(app::Driver& d, const json& cmd) { return json::parse(d.Handle(cmd.dump())); }
+    static json Ok(app::Driver& d, const json& cmd) {
+        json answer = Ask(d, cmd);
+        EXPECT_EQ(answer["ok"], true) << cmd.dump() << " -> " << answer.dump();
+        return answer;
+    }
+    static std::vector<std::string> Names(const json& tiles) {
+        std::vector<std::string> out;
+        for (const auto& t : tiles) out.push_back(t["name"]);
+        return out;
+    }
+
+    // Plays level 1 by its winning line through the driver, checking every answer on the way.
+    void PlayLevelOne(app::Driver& d) {
+        Ok(d, {{"cmd", "settle"}});
+        json state = Ok(d, {{"cmd", "state"}});
+        EXPECT_EQ(state["level"], 1);
+        EXPECT_EQ(state["levelInit"], true);
+        EXPECT_EQ(state["deck"], 5) << "the first draw moved one deck tile into the hand";
+        ASSERT_TRUE(state["hand"].is_object());
+        ASSERT_EQ(state["tiles"].size(), 6u);
+        for (const auto& t : state["tiles"]) {
+            SCOPED_TRACE(t.dump());
+            EXPECT_EQ(t["type"], "Normal");
+            EXPECT_EQ(t["status"], "Unlocked");
+            EXPECT_EQ(t["free"], true);
+            EXPECT_TRUE(t["faces"][0].is_string() && t["faces"][1].is_string());
+            ASSERT_TRUE(t["tap"].is_object());
+            EXPECT_GT(t["tap"]["x"].get<double>(), 0);
+            EXPECT_LT(t["tap"]["y"].get<double>(), 1920);
+        }
+        const json missing = Ask(d, {{"cmd", "tap_tile"}, {"tile", "Domino99"}});
+        EXPECT_EQ(missing["error"], "no tile \"Domino99\" on the board");
+        EXPECT_EQ(missing["frame"], state["frame"]) << "a refused tap moves no time";
+
+        Kavro::LevelFile::Problems problems;
+        const auto line = Kavro::LevelFile::LoadLine(
+            std::string(DOMINO_ASSETS_DIR) + "/levels/level_001.line.json", problems);
+        ASSERT_TRUE(line);
+        for (const Kavro::LineStep& step : line->steps) {
+            if (step.IsDraw()) {
+                Ok(d, {{"cmd", "tap_deck"}});
+            } else {
+                const std::string name = "Domino" + std::to_string(step.tile);
+                Ok(d, {{"cmd", "tap_tile"}, {"tile", name}});
+                Ok(d, {{"cmd", "settle"}});
+                const json after = Ok(d, {{"cmd", "state"}});
+                const auto left = Names(after["tiles"]);
+                EXPECT_EQ(std::count(left.begin(), left.end(), name), 0) << name << " was taken";
+                EXPECT_EQ(after["hand"]["name"], name) << "the taken tile is the new hand tile";
+                continue;
+            }
+            Ok(d, {{"cmd", "settle"}});
+        }
+    }
+
+    fs::path root;
+    app::ClockSetting clock;
+};
+
+TEST_F(DriverPlayTest, LevelOneIsWonThroughTheDriverAndTheAnswersShowIt) {
+    testing_support::LogCapture log;
+    GameRun run(root / "data", 7, clock);
+    app::Driver d(*run.scene);
+    PlayLevelOne(d);
+
+    const json state = Ok(d, {{"cmd", "state"}});
+    EXPECT_TRUE(state["tiles"].empty());
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_GT(state["gold"].get<int>(), 0) << "a won level pays";
+    EXPECT_EQ(state["saved"]["level"], 2) << "the win is saved by the end of its frame";
+    EXPECT_EQ(state["saved"]["gold"], state["gold"]);
+
+    const json analytics = Ok(d, {{"cmd", "analytics"}});
+    const json* gameOver = nullptr;
+    for (const auto& e : analytics["events"])
+        if (e["name"] == "game_over") gameOver = &e;
+    ASSERT_NE(gameOver, nullptr) << analytics.dump();
+    EXPECT_EQ((*gameOver)["params"]["level"], 1);
+    EXPECT_EQ((*gameOver)["params"]["result"], true);
+
+    EXPECT_EQ(Ok(d, {{"cmd", "quit"}})["quit"], true);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(DriverPlayTest, ARecordedLevelReplaysToTheSameFinalState) {
+    testing_support::LogCapture log;
+    const std::string rec = (root / "level1.rec").string();
+    uint32_t recorded = 0;
+    int64_t frames = 0;
+    {
+        GameRun run(root / "data", 7, clock);
+        std::string error;
+        auto recorder =
+            app::Recorder::Open(rec, {engine::Application::version(), 7, clock, "null", {}}, error);
+        ASSERT_TRUE(recorder) << error;
+        recorder->Attach(*run.scene);
+        app::Driver d(*run.scene);
+        PlayLevelOne(d);
+        recorded = app::StateDigest::Compute(*run.scene);
+        frames = engine::Time::frameCount();
+        Ok(d, {{"cmd", "quit"}});
+    }
+    std::string error;
+    auto replayer = app::Replayer::Load(rec, error);
+    ASSERT_TRUE(replayer) << error;
+    GameRun run(root / "replay", replayer->header().seed, replayer->header().clock);
+    replayer->Attach(*run.scene);
+    while (!replayer->Done()) app::GameStep::Frame(*run.scene, app::GameStep::kFrameSeconds);
+    EXPECT_FALSE(replayer->divergedAt());
+    EXPECT_EQ(engine::Time::frameCount(), frames);
+    EXPECT_EQ(app::StateDigest::Compute(*run.scene), recorded);
+    EXPECT_EQ(Kavro::Pool::Get<Kavro::PlayerSecret>()->level, 2) << "the replay won the level too";
+}
+
+}  // namespace
