@@ -36,7 +36,12 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
-    const AnimatorStateDef* def = m_Controller ? m_Controller->Find(stateName) : nullptr;
+    if (!m_Controller) {
+        m_State = stateName;
+        m_Time = 0.0f;
+        return;
+    }
+    const AnimatorStateDef* def = m_Controller->Find(stateName);
     if (!def) {
         Log::Warning("Animator has no state " + stateName);
         return;

@@ -54,6 +54,8 @@ TEST_F(AnimatorTest, ParametersAreReadableWithOrWithoutAController) {
     a->ResetTrigger("Spawn");
     EXPECT_FALSE(a->GetTrigger("Spawn"));
     EXPECT_FLOAT_EQ(a->visualScale(), 1.0f);
+    a->Play("IdleUP");  // remembered, with no look to show
+    EXPECT_TRUE(a->IsInState("IdleUP"));
 }
 
 TEST_F(AnimatorTest, ATriggerIsUsedOnceAndANonLoopingStateMovesOnWhenItEnds) {
