@@ -113,9 +113,9 @@ bool BoardReport::TapPoint(const GamePlayGroup& board, const Domino& tile, engin
     const engine::Camera* cam = BoardCamera(board);
     if (!cam || !tile.boxCollider || !tile.gameObject()->activeInHierarchy()) return false;
     const engine::OrientedBox box = tile.boxCollider->WorldBox();
-    const engine::Vector3 axes[3] = {box.rotation * engine::Vector3(box.halfExtents.x, 0, 0),
-                                     box.rotation * engine::Vector3(0, box.halfExtents.y, 0),
-                                     box.rotation * engine::Vector3(0, 0, box.halfExtents.z)};
+    const engine::Vector3 axes[3] = {box.axis[0] * box.halfExtents.x,
+                                     box.axis[1] * box.halfExtents.y,
+                                     box.axis[2] * box.halfExtents.z};
     // The two long sides of the tile span its face; try its centre first, then outwards.
     int thin = 0;
     for (int i = 1; i < 3; ++i)

@@ -39,7 +39,8 @@ SimLevel SimLevel::Make(const LevelData& data, const SimRules& rules) {
                 if (colliders[j] == c) s.coveredBy[i].push_back(static_cast<int>(j));
         // Tiles that share volume without either covering the other lie inside each other.
         const engine::OrientedBox box = colliders[i]->WorldBox();
-        engine::Physics::OverlapBox(scratch, box.center, box.halfExtents, box.rotation, mask);
+        engine::Physics::OverlapBox(scratch, box.center, box.halfExtents,
+                                    colliders[i]->transform()->rotation(), mask);
         for (engine::BoxCollider* c : scratch)
             for (size_t j = i + 1; j < colliders.size(); ++j)
                 if (colliders[j] == c &&

@@ -4,14 +4,35 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/physics/Physics.h"
 
 namespace engine {
 
+namespace {
+bool IsWorldAxis(Vector3 a) {
+    const float ax = std::fabs(a.x), ay = std::fabs(a.y), az = std::fabs(a.z);
+    constexpr float kOne = 1.0f - 1e-6f;
+    return ax > kOne || ay > kOne || az > kOne;
+}
+}  // namespace
+
+OrientedBox OrientedBox::FromRotation(Vector3 center, Quaternion rotation, Vector3 halfExtents) {
+    OrientedBox box;
+    box.center = center;
+    box.axis[0] = rotation * Vector3::right();
+    box.axis[1] = rotation * Vector3::up();
+    box.axis[2] = rotation * Vector3::forward();
+    box.halfExtents = halfExtents;
+    box.axisAligned =
+        IsWorldAxis(box.axis[0]) && IsWorldAxis(box.axis[1]) && IsWorldAxis(box.axis[2]);
+    return box;
+}
+
 Bounds OrientedBox::Aabb() const {
-    const Vector3 ax = rotation * Vector3::right();
-    const Vector3 ay = rotation * Vector3::up();
-    const Vector3 az = rotation * Vector3::forward();
+    const Vector3& ax = axis[0];
+    const Vector3& ay = axis[1];
+    const Vector3& az = axis[2];
     const Vector3 h = halfExtents;
     Bounds b;
     b.center = center;
@@ -39,13 +60,25 @@ Bounds BoxCollider::bounds() const {
 }
 
 OrientedBox BoxCollider::WorldBox() const {
-    const Transform* t = transform();
-    const Vector3 s = t->lossyScale();
+    return WorldBox(transform()->localToWorldMatrix());
+}
+
+OrientedBox BoxCollider::WorldBox(const Matrix4x4& m) const {
+    // The world matrix's columns are the scaled axes.
     OrientedBox box;
-    box.center = t->TransformPoint(m_Center);
-    box.rotation = t->rotation();
-    box.halfExtents = {std::fabs(m_Size.x * s.x) * 0.5f, std::fabs(m_Size.y * s.y) * 0.5f,
-                       std::fabs(m_Size.z * s.z) * 0.5f};
+    box.center = m.MultiplyPoint3x4(m_Center);
+    const Vector3 units[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    const float size[3] = {m_Size.x, m_Size.y, m_Size.z};
+    float half[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 col = m.MultiplyVector(units[i]);
+        const float len = col.magnitude();
+        box.axis[i] = len > 1e-12f ? col / len : units[i];
+        half[i] = std::fabs(size[i]) * 0.5f * len;
+    }
+    box.halfExtents = {half[0], half[1], half[2]};
+    box.axisAligned =
+        IsWorldAxis(box.axis[0]) && IsWorldAxis(box.axis[1]) && IsWorldAxis(box.axis[2]);
     return box;
 }
 

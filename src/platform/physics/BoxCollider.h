@@ -6,16 +6,21 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Bounds.h"
 
 namespace engine {
 
-// A collider's box in world space.
+// A collider's box in world space: its centre, its three unit axes and its half sizes along
+// them.
 struct OrientedBox {
     Vector3 center;
-    Quaternion rotation;
+    Vector3 axis[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
     Vector3 halfExtents;
+    bool axisAligned = true;  // its axes are the world's (in some order): its bounds are exact
+
+    static OrientedBox FromRotation(Vector3 center, Quaternion rotation, Vector3 halfExtents);
     Bounds Aabb() const;
 };
 
@@ -36,6 +41,8 @@ public:
     // Enabled, on an active object that is not being destroyed.
     bool IsQueryable() const;
     OrientedBox WorldBox() const;
+    // The same from the world matrix of the collider's object.
+    OrientedBox WorldBox(const Matrix4x4& localToWorld) const;
     // The world axis-aligned box around the collider (from the open batch's snapshot when one
     // is open, see Physics::BatchScope).
     Bounds bounds() const;

@@ -66,12 +66,29 @@ private:
         OrientedBox box;
         Bounds aabb;
     };
+    // The boxes' bounds as ranges, packed for the first, broad test of every query.
+    struct Range {
+        float minX, maxX, minY, maxY, minZ, maxZ;
+    };
     static void Register(BoxCollider* c);
     static void Unregister(BoxCollider* c);
     static std::vector<BoxCollider*>& Colliders();
     static bool Passes(const BoxCollider* c, int layerMask, QueryTriggerInteraction q);
     // The queryable colliders with their world boxes (cached while a batch is open).
     static const std::vector<Entry>& Snapshot();
+    static std::vector<Range>& Ranges();
+    // The entries by x: cells of equal width along x, each listing the entries whose bounds
+    // reach into it, so that a query looks only at the cells its box spans.
+    struct Grid {
+        float minX = 0, cellWidth = 1;
+        int cells = 0;
+        std::vector<int> start;  // cells + 1 offsets into `items`
+        std::vector<int> items;  // entry indices
+        std::vector<int> first;  // each entry's first cell
+        int Cell(float x) const;
+    };
+    static Grid& EntryGrid();
+    static void BuildGrid();
 
     static inline int s_BatchDepth = 0;
     static inline uint64_t s_BatchStamp = 0;  // names the snapshot colliders cached from
