@@ -115,7 +115,8 @@ TEST_F(PlayLevelTest, ATapOverTheUiDoesNotReachTheBoard) {
     // A panel over the whole screen takes the tap.
     if (!engine::ui::EventSystem::current()) engine::ui::UIBuilder::EventSystem();
     engine::ui::UINode canvas = engine::ui::UIBuilder::Canvas("Overlay", 100);
-    engine::ui::UINode panel = engine::ui::UIBuilder::Image(canvas.gameObject()->transform(), "Panel");
+    engine::ui::UINode panel =
+        engine::ui::UIBuilder::Image(canvas.gameObject()->transform(), "Panel");
     panel.rect()->SetAnchors({0, 0}, {1, 1});
     panel.rect()->set_sizeDelta({0, 0});
     TapAt(TopOf(take));
