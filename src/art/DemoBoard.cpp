@@ -64,6 +64,7 @@ DemoBoard DemoBoard::Build(engine::Scene& scene, int tileCount, unsigned seed) {
     cloth->size = {14, 30};
     cloth->material.texture = EffectArt::Table();
     cloth->subdivisions = 8;
+    cloth->material.blend = engine::BlendMode::Opaque;
 
     // Layers of a rectangle shrinking by half a tile per layer, until the count is reached.
     const int cols = std::max(2, int(std::round(std::sqrt(std::max(tileCount, 4) / 2.2))));

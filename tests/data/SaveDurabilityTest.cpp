@@ -30,7 +30,7 @@ pid_t StartWriter(const std::string& dataDir, int& readFd) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::string program = std::string(DOMINO_BINARY_DIR) + "/save_loop";
+    std::string program = DOMINO_BINARY_DIR "/save_loop";
     std::string flag = "--data-dir";
     std::string dir = dataDir;
     char* argv[] = {program.data(), flag.data(), dir.data(), nullptr};

@@ -108,3 +108,41 @@ TEST(SdlRendererTest, LetterboxesAWideOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+PixelBuffer Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    PixelBuffer p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* c = p.At(x, y);
+            c[0] = r, c[1] = g, c[2] = b, c[3] = 255;
+        }
+    return p;
+}
+
+TEST(SdlRendererTest, SmallPicturesShareBatchesAndStillShowTheirOwnPixels) {
+    auto r = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(r);
+    std::vector<engine::TextureHandle> tex;
+    for (int i = 0; i < 10; ++i)
+        tex.push_back(r->CreateTexture(Solid(64, 64, uint8_t(20 * i), 200, uint8_t(255 - 20 * i))));
+    const auto big = r->CreateTexture(Solid(600, 600, 255, 0, 255));  // too big to share a page
+    r->BeginFrame(Color::black());
+    for (int i = 0; i < 10; ++i) r->DrawTexture({float(i * 100), 100, 90, 90}, tex[i]);
+    r->DrawTexture({0, 1000, 300, 300}, big);
+    // A picture given new pixels of another size keeps its handle.
+    r->UpdateTexture(tex[0], Solid(32, 16, 255, 255, 0));
+    r->DrawTexture({0, 1500, 90, 90}, tex[0]);
+    PixelBuffer p;
+    ASSERT_TRUE(r->ReadPixels(p));
+    r->EndFrame();
+    // Ten pictures in one batch, the big one, and the one that moved.
+    EXPECT_LE(r->stats().drawCalls, 3);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(Near(At(p, i * 100 + 45, 145), {20 * i, 200, 255 - 20 * i})) << i;
+    EXPECT_TRUE(Near(At(p, 150, 1150), {255, 0, 255}));
+    EXPECT_TRUE(Near(At(p, 45, 1545), {255, 255, 0}));
+}
+
+}  // namespace

@@ -26,7 +26,8 @@ namespace engine {
 using TextureHandle = uint32_t;
 inline constexpr TextureHandle kNoTexture = 0;
 
-enum class BlendMode : uint8_t { Alpha, Additive };
+// Opaque skips blending (faster on software rasterisers) for pictures without transparency.
+enum class BlendMode : uint8_t { Alpha, Additive, Opaque };
 
 // A textured quadrilateral. Corners go round the quad (any convex order works; FromRect uses
 // bottom-left, bottom-right, top-right, top-left), each with its texture coordinate (0..1,
@@ -78,6 +79,7 @@ struct TextImage {
 
 struct RenderStats {
     int quads = 0;
+    int drawCalls = 0;    // batches sent to the device (SDL backend)
     int textures = 0;     // live textures, text included
     int textUploads = 0;  // text lines rendered anew this frame (cache misses)
 };

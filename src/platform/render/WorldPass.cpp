@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/WorldRenderer.h"
 
@@ -19,7 +20,40 @@ struct Entry {
     int depth;  // attachment steps below the host
     long layer;
     float distance;
-    size_t index;  // scene order, for ties
+    size_t index;      // scene order, for ties
+    size_t hostIndex;  // the host's scene order, so that a host and its attachments stay together
+};
+
+// The camera's projection with its per-frame parts worked out once (the same arithmetic as
+// Camera::WorldToScreenPoint, which picking uses).
+struct Projector {
+    Vector3 eye;
+    Quaternion toLocal;
+    bool ortho;
+    float sx, sy;  // viewport half-extent factors
+    Rect pixels;
+    explicit Projector(const Camera& cam)
+        : eye(cam.transform()->position()),
+          toLocal(Quaternion::Inverse(cam.transform()->rotation())),
+          ortho(cam.orthographic),
+          pixels(cam.pixelRect()) {
+        const float tanHalf = std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
+        sx = ortho ? cam.orthographicSize * cam.aspect() : tanHalf * cam.aspect();
+        sy = ortho ? cam.orthographicSize : tanHalf;
+    }
+    Vector3 operator()(Vector3 world) const {
+        const Vector3 l = toLocal * (world - eye);
+        float x, y;
+        if (ortho) {
+            x = l.x / sx * 0.5f + 0.5f;
+            y = l.y / sy * 0.5f + 0.5f;
+        } else {
+            const float z = std::fabs(l.z) < 1e-12f ? 1e-12f : l.z;
+            x = l.x / (z * sx) * 0.5f + 0.5f;
+            y = l.y / (z * sy) * 0.5f + 0.5f;
+        }
+        return {pixels.x + x * pixels.width, pixels.y + y * pixels.height, l.z};
+    }
 };
 
 const WorldRenderer* HostOf(const WorldRenderer* r, int& depth) {
@@ -63,20 +97,20 @@ std::vector<ProjectedFace> WorldPass::Collect(const Camera& camera,
         int depth = 0;
         const WorldRenderer* host = HostOf(r, depth);
         const Vector3 anchor = host->SortAnchor();
-        entries.push_back(
-            {r, host, depth, std::lround(anchor.y / kLayerStep), (anchor - eye).sqrMagnitude(), i});
+        entries.push_back({r, host, depth, std::lround(anchor.y / kLayerStep),
+                           (anchor - eye).sqrMagnitude(), i, i});
     }
     // Hosts keep their own scene index so that renderers drawn with them stay together.
     std::unordered_map<const WorldRenderer*, size_t> hostIndex;
     for (const Entry& e : entries)
         if (e.host == e.renderer) hostIndex[e.host] = e.index;
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    for (Entry& e : entries)
+        if (auto it = hostIndex.find(e.host); it != hostIndex.end()) e.hostIndex = it->second;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.host != b.host) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.distance != b.distance) return a.distance > b.distance;
-            const size_t ia = hostIndex.count(a.host) ? hostIndex[a.host] : a.index;
-            const size_t ib = hostIndex.count(b.host) ? hostIndex[b.host] : b.index;
-            return ia < ib;
+            return a.hostIndex < b.hostIndex;
         }
         if (a.depth != b.depth) return a.depth < b.depth;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder)
@@ -85,7 +119,9 @@ std::vector<ProjectedFace> WorldPass::Collect(const Camera& camera,
     });
 
     const Vector3 toLight = light.towardLight.normalized();
+    const Projector project(camera);
     std::vector<ProjectedFace> out;
+    out.reserve(entries.size() * 3);
     std::vector<WorldFace> faces;
     for (const Entry& e : entries) {
         faces.clear();
@@ -103,7 +139,7 @@ std::vector<ProjectedFace> WorldPass::Collect(const Camera& camera,
             ProjectedFace p;
             bool behind = false;
             for (int i = 0; i < 4; ++i) {
-                const Vector3 s = camera.WorldToScreenPoint(f.corners[i]);
+                const Vector3 s = project(f.corners[i]);
                 if (s.z <= camera.nearClipPlane * 0.5f) behind = true;
                 p.quad.corners[i] = {s.x, s.y};
                 const Vector2 uv = f.uvs[i];

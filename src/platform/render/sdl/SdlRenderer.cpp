@@ -9,6 +9,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/input/Screen.h"
+#include "platform/render/sdl/SdlAtlas.h"
 #include "platform/render/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -22,7 +23,10 @@ Uint8 Channel(float v) {
 SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer(windowRenderer, nullptr) {}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
-    : m_Renderer(renderer), m_Surface(ownedSurface), m_Text(std::make_unique<SdlTextCache>(*this)) {
+    : m_Renderer(renderer),
+      m_Surface(ownedSurface),
+      m_Atlas(std::make_unique<SdlAtlas>(renderer)),
+      m_Text(std::make_unique<SdlTextCache>(*this)) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_Viewport = viewport();
     if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
@@ -46,7 +50,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) 
 
 SdlRenderer::~SdlRenderer() {
     m_Text.reset();
-    for (auto& [h, t] : m_Textures) SDL_DestroyTexture(t);
+    for (auto& [h, t] : m_Textures)
+        if (!t.inAtlas) SDL_DestroyTexture(t.texture);
+    m_Atlas.reset();
     if (m_Surface) {
         SDL_DestroyRenderer(m_Renderer);
         SDL_FreeSurface(m_Surface);
@@ -65,7 +71,10 @@ Rect SdlRenderer::viewport() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    m_BatchVertices.clear();
+    m_BatchIndices.clear();
     m_Stats.quads = 0;
+    m_Stats.drawCalls = 0;
     m_Stats.textUploads = 0;
     m_Viewport = viewport();
     // A minimised window has no pixels; keep the last scale rather than divide by zero.
@@ -73,20 +82,32 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_ClipEmpty = false;
     // The bars outside the reference screen stay black.
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_Renderer);
-    SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    const SDL_FRect vp{m_Viewport.x, m_Viewport.y, m_Viewport.width, m_Viewport.height};
-    SDL_RenderFillRectF(m_Renderer, &vp);
+    const Vector2 out = outputSize();
+    const bool bars = m_Viewport.x >= 0.5f || m_Viewport.y >= 0.5f ||
+                      m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
+    if (bars) {
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
+        SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b),
+                               255);
+        const SDL_FRect vp{m_Viewport.x, m_Viewport.y, m_Viewport.width, m_Viewport.height};
+        SDL_RenderFillRectF(m_Renderer, &vp);
+    } else {
+        SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b),
+                               255);
+        SDL_RenderClear(m_Renderer);
+    }
 }
 
 void SdlRenderer::EndFrame() {
+    Flush();
     m_Text->EndFrame();
     m_Stats.textures = static_cast<int>(m_Textures.size());
     SDL_RenderPresent(m_Renderer);
 }
 
 bool SdlRenderer::ReadPixels(PixelBuffer& out) {
+    Flush();
     const Vector2 size = outputSize();
     out = PixelBuffer(int(size.x), int(size.y));
     if (out.empty()) return false;
@@ -100,6 +121,20 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
 
 TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth) {
     if (pixels.empty()) return kNoTexture;
+    Texture t;
+    if (m_Atlas->Place(pixels, smooth, t.texture, t.uv)) {
+        t.inAtlas = true;
+        t.width = pixels.width;
+        t.height = pixels.height;
+        m_Textures[++m_Next] = t;
+        m_Stats.textures = static_cast<int>(m_Textures.size());
+        return m_Next;
+    }
+    return CreateStandalone(pixels, smooth);
+}
+
+TextureHandle SdlRenderer::CreateStandalone(const PixelBuffer& pixels, bool smooth) {
+    if (pixels.empty()) return kNoTexture;
     SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);
     if (!t) {
@@ -109,41 +144,43 @@ TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth)
     SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    m_Textures[++m_Next] = t;
+    m_Textures[++m_Next] = {t, {0, 0, 1, 1}, false, pixels.width, pixels.height, smooth};
     m_Stats.textures = static_cast<int>(m_Textures.size());
     return m_Next;
 }
 
 void SdlRenderer::UpdateTexture(TextureHandle texture, const PixelBuffer& pixels) {
+    Flush();
     auto it = m_Textures.find(texture);
-    if (it == m_Textures.end()) return;
-    int w = 0, h = 0;
-    SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
-    if (w == pixels.width && h == pixels.height) {
-        SDL_UpdateTexture(it->second, nullptr, pixels.rgba.data(), pixels.width * 4);
+    if (it == m_Textures.end() || pixels.empty()) return;
+    Texture& t = it->second;
+    if (t.width == pixels.width && t.height == pixels.height) {
+        if (t.inAtlas)
+            m_Atlas->Update(t.texture, t.uv, pixels);
+        else
+            SDL_UpdateTexture(t.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
         return;
     }
-    // A new size needs a new texture under the same handle.
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(it->second, &mode);
-    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       pixels.width, pixels.height);
-    if (!t) return;
-    SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, mode);
-    SDL_DestroyTexture(it->second);
-    it->second = t;
+    // A new size needs a new place under the same handle (an atlas cell is left unused).
+    const bool smooth = t.smooth;
+    const TextureHandle fresh =
+        t.inAtlas ? CreateTexture(pixels, smooth) : CreateStandalone(pixels, smooth);
+    if (fresh == kNoTexture) return;
+    if (!t.inAtlas) SDL_DestroyTexture(t.texture);
+    m_Textures[texture] = m_Textures[fresh];
+    m_Textures.erase(fresh);
 }
 
 void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = m_Textures.find(texture);
     if (it == m_Textures.end()) return;
-    SDL_DestroyTexture(it->second);
+    if (it->second.texture == m_BatchTexture) Flush();
+    if (!it->second.inAtlas) SDL_DestroyTexture(it->second.texture);
     m_Textures.erase(it);
 }
 
 void SdlRenderer::ApplyClip(const Rect* r) {
+    Flush();
     if (!r) {
         m_ClipEmpty = false;
         SDL_RenderSetClipRect(m_Renderer, nullptr);
@@ -164,28 +201,48 @@ void SdlRenderer::ApplyClip(const Rect* r) {
 void SdlRenderer::DrawQuad(const Quad& q) {
     if (m_ClipEmpty || q.tint.a <= 0.0f) return;
     SDL_Texture* tex = nullptr;
+    Rect uv{0, 0, 1, 1};
     if (q.texture != kNoTexture) {
         auto it = m_Textures.find(q.texture);
         if (it == m_Textures.end()) return;  // a dropped texture draws nothing
-        tex = it->second;
+        tex = it->second.texture;
+        uv = it->second.uv;
     }
-    const SDL_BlendMode mode =
-        q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (tex)
-        SDL_SetTextureBlendMode(tex, mode);
+    // Quads in a row with the same texture and blending go to SDL as one geometry call: each
+    // call is a draw call of its own in SDL's GL backend.
+    if (tex != m_BatchTexture || q.blend != m_BatchBlend || m_BatchVertices.size() >= 4 * 2048)
+        Flush();
+    m_BatchTexture = tex;
+    m_BatchBlend = q.blend;
+    const SDL_Color c{Channel(q.tint.r), Channel(q.tint.g), Channel(q.tint.b), Channel(q.tint.a)};
+    const int base = int(m_BatchVertices.size());
+    for (int i = 0; i < 4; ++i) {
+        SDL_Vertex v;
+        v.position = {m_Viewport.x + q.corners[i].x * m_Scale,
+                      m_Viewport.y + (Screen::kReferenceHeight - q.corners[i].y) * m_Scale};
+        v.color = c;
+        v.tex_coord = {uv.x + q.uvs[i].x * uv.width, uv.y + q.uvs[i].y * uv.height};
+        m_BatchVertices.push_back(v);
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) m_BatchIndices.push_back(base + i);
+    ++m_Stats.quads;
+}
+
+void SdlRenderer::Flush() {
+    if (m_BatchVertices.empty()) return;
+    const SDL_BlendMode mode = m_BatchBlend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                               : m_BatchBlend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                                   : SDL_BLENDMODE_BLEND;
+    if (m_BatchTexture)
+        SDL_SetTextureBlendMode(m_BatchTexture, mode);
     else
         SDL_SetRenderDrawBlendMode(m_Renderer, mode);
-    const SDL_Color c{Channel(q.tint.r), Channel(q.tint.g), Channel(q.tint.b), Channel(q.tint.a)};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {m_Viewport.x + q.corners[i].x * m_Scale,
-                         m_Viewport.y + (Screen::kReferenceHeight - q.corners[i].y) * m_Scale};
-        v[i].color = c;
-        v[i].tex_coord = {q.uvs[i].x, q.uvs[i].y};
-    }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_Renderer, tex, v, 4, kIndices, 6);
-    ++m_Stats.quads;
+    SDL_RenderGeometry(m_Renderer, m_BatchTexture, m_BatchVertices.data(),
+                       int(m_BatchVertices.size()), m_BatchIndices.data(),
+                       int(m_BatchIndices.size()));
+    m_BatchVertices.clear();
+    m_BatchIndices.clear();
+    ++m_Stats.drawCalls;
 }
 
 TextImage SdlRenderer::Text(std::string_view utf8, TextStyle style) {

@@ -6,15 +6,18 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
+class SdlAtlas;
 class SdlTextCache;
 
 class SdlRenderer : public Renderer {
@@ -49,13 +52,28 @@ protected:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+    void Flush();
     // Reference points to output pixels, for the current frame.
     float m_Scale = 1.0f;
     Rect m_Viewport;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr;  // owned, software mode only
     bool m_ClipEmpty = false;
-    std::unordered_map<TextureHandle, SDL_Texture*> m_Textures;
+    std::vector<SDL_Vertex> m_BatchVertices;
+    std::vector<int> m_BatchIndices;
+    SDL_Texture* m_BatchTexture = nullptr;
+    BlendMode m_BatchBlend = BlendMode::Alpha;
+    // Text lines come and go: they get textures of their own rather than atlas cells.
+    TextureHandle CreateStandalone(const PixelBuffer& pixels, bool smooth);
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        Rect uv{0, 0, 1, 1};  // the picture's part of the texture
+        bool inAtlas = false;
+        int width = 0, height = 0;
+        bool smooth = true;
+    };
+    std::unordered_map<TextureHandle, Texture> m_Textures;
+    std::unique_ptr<SdlAtlas> m_Atlas;
     TextureHandle m_Next = kNoTexture;
     std::unique_ptr<SdlTextCache> m_Text;
     friend class SdlTextCache;

@@ -114,7 +114,7 @@ TextImage SdlTextCache::Text(std::string_view utf8, TextStyle style, float scale
     }
     SDL_FreeSurface(rgba);
     TextImage& img = it->second.image;
-    img.texture = m_Owner.CreateTexture(pixels, true);
+    img.texture = m_Owner.CreateStandalone(pixels, true);
     img.size = {pixels.width / scale, pixels.height / scale};
     img.ascent = TTF_FontAscent(f) / scale;
     ++m_Owner.m_Stats.textUploads;
