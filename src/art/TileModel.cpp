@@ -53,6 +53,7 @@ TileParts TileModel::Dress(GameObject& tile, Vector3 size) {
     p.sparkle->material.blend = engine::BlendMode::Additive;
     p.sparkle->material.lit = false;
     p.sparkle->sortingOrder = 10;
+    // Hidden until the gold tile's sparkle is shown (its object is switched on).
     sp->SetActive(false);
     return p;
 }

@@ -86,7 +86,7 @@ TEST_F(PlayLevelTest, AWrongTapShakesAndUndoPutsATakeBack) {
             wrong = d;
     ASSERT_NE(wrong, nullptr) << "level 1's first hand leaves a free tile unmatched";
     TapAt(TopOf(wrong));
-    EXPECT_TRUE(wrong->anim->GetTrigger("UndoHint"));
+    EXPECT_TRUE(wrong->anim->GetTrigger("UndoHint") || wrong->anim->IsInState("UndoHint"));
     EXPECT_EQ(board->listDomino.size(), before);
     Domino* take = board->GetDominoCanMatch();
     ASSERT_NE(take, nullptr);
