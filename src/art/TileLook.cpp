@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/TileSkin.h"
 #include "board/Domino.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -77,6 +78,10 @@ void TileLook::LateUpdate() {
 }
 
 void TileLook::Apply() {
+    if (m_BackVersion != TileSkin::version() && parts.body) {
+        m_BackVersion = TileSkin::version();
+        TileModel::SetBack(parts, TileSkin::back());
+    }
     if (!m_HaveBase && parts.body) {
         m_HaveBase = true;
         m_BodySize = parts.body->size;

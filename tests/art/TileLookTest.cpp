@@ -6,6 +6,8 @@
 
 #include "art/ClickEffect.h"
 #include "art/FaceArt.h"
+#include "art/TileBackArt.h"
+#include "art/TileSkin.h"
 #include "board/Domino.h"
 #include "board/DominoTemplate.h"
 #include "platform/anim/Animator.h"
@@ -78,6 +80,34 @@ TEST_F(TileLookTest, SparkleShowsOnlyWhileAskedForAndSwitchedOn) {
     look->sparkle = false;
     Frames(1);
     EXPECT_FALSE(sparkle->IsVisible());
+}
+
+TEST_F(TileLookTest, ChoosingATileBackChangesEveryTileAtOnce) {
+    GameObject* other = scene.CreateGameObject("other");
+    auto* second = other->AddComponent<art::TileLook>();
+    second->parts = art::TileModel::Dress(*other, {1.2f, 0.25f, 0.6f});
+    const auto halloween = art::TileBackArt::Get("Halloween");
+    art::TileSkin::SetBack(halloween);
+    Frames(1);
+    for (art::TileLook* l : {look, second}) {
+        EXPECT_EQ(l->parts.body->sides.texture, halloween);
+        EXPECT_EQ(l->parts.body->bottom.texture, halloween);
+    }
+    art::TileSkin::SetBack(nullptr);
+    Frames(1);
+    EXPECT_EQ(look->parts.body->bottom.texture, art::TileBackArt::Get("Default"));
+    // Unknown names fall back to the default back; every collection has a back of its own.
+    EXPECT_EQ(art::TileBackArt::Get("Nonsense"), art::TileBackArt::Get("Default"));
+    for (const std::string& a : art::TileBackArt::Names()) {
+        for (const std::string& b : art::TileBackArt::Names()) {
+            if (a != b) {
+                EXPECT_NE(art::TileBackArt::Get(a)->pixels().rgba,
+                          art::TileBackArt::Get(b)->pixels().rgba);
+            }
+        }
+    }
+    EXPECT_NE(art::TileBackArt::Variant("Candy", 1)->pixels().rgba,
+              art::TileBackArt::Get("Candy")->pixels().rgba);
 }
 
 TEST_F(TileLookTest, ClickRingGrowsFadesAndHides) {
