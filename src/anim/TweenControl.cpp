@@ -196,7 +196,7 @@ TweenControl::TweenerPtr TweenControl::File(Transform* transform, engine::Object
     tweener->SetDelay(delay);
     tweener->SetTarget(target);
     if (target != transform && tweener->id().empty()) tweener->SetId(transform);
-    tweener->OnKill([self = engine::Ref<TweenControl>(this), transform] {
+    tweener->SetRegistryKillHook([self = engine::Ref<TweenControl>(this), transform] {
         if (TweenControl* c = self.get()) c->PruneTweeners(transform);
     });
     AddTweener(transform, tweener);
@@ -204,7 +204,7 @@ TweenControl::TweenerPtr TweenControl::File(Transform* transform, engine::Object
 }
 
 TweenControl::TweenPtr TweenControl::FileTween(Transform* transform, TweenPtr tween) {
-    tween->OnKill([self = engine::Ref<TweenControl>(this), transform] {
+    tween->SetRegistryKillHook([self = engine::Ref<TweenControl>(this), transform] {
         if (TweenControl* c = self.get()) c->PruneTweens(transform);
     });
     AddTween(transform, tween);

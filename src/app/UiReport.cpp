@@ -44,10 +44,11 @@ const char* WidgetType(const GameObject& go) {
     return "RectTransform";
 }
 
-// The object's own text, else the first active one below it (a button's label).
+// The object's own text; for a button, a toggle or a field, the first text below it (its label).
 const ui::Text* TextOf(const GameObject& go) {
     if (const auto* t = Own<ui::Text>(go)) return t;
-    return go.GetComponentInChildren<ui::Text>();
+    return Own<ui::Selectable>(go) ? go.GetComponentInChildren<ui::Text>(/*includeInactive=*/true)
+                                   : nullptr;
 }
 
 struct Groups {

@@ -6,6 +6,7 @@
 
 #include "art/EffectArt.h"
 #include "art/FaceArt.h"
+#include "art/Tabletop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -56,15 +57,8 @@ std::vector<GameObject*> DemoBoard::AllTiles() const {
 DemoBoard DemoBoard::Build(engine::Scene& scene, int tileCount, unsigned seed) {
     DemoBoard d;
     Lcg rng{seed};
-    GameObject* table = scene.CreateGameObject("Table");
-    table->transform()->set_position({0, -0.6f, 4.0f});
-    auto* cloth = table->AddComponent<engine::QuadRenderer>();
-    cloth->attachToParent = false;
     // Big enough to fill the view, small enough to stay in front of the camera.
-    cloth->size = {14, 30};
-    cloth->material.texture = EffectArt::Table();
-    cloth->subdivisions = 8;
-    cloth->material.blend = engine::BlendMode::Opaque;
+    Tabletop::Build(scene, {0, -0.6f, 4.0f}, {14, 30});
 
     // Layers of a rectangle shrinking by half a tile per layer, until the count is reached.
     const int cols = std::max(2, int(std::round(std::sqrt(std::max(tileCount, 4) / 2.2))));
@@ -130,6 +124,7 @@ DemoBoard DemoBoard::Build(engine::Scene& scene, int tileCount, unsigned seed) {
     TileLook* handLook = d.hand->GetComponent<TileLook>();
     TileModel::SetFaces(handLook->parts, FaceArt::Gold(), FaceArt::Gold());
     handLook->sparkle = true;
+    handLook->parts.sparkle->gameObject()->SetActive(true);
     handLook->Snap();
 
     GameObject* camObj = scene.CreateGameObject("Main Camera");

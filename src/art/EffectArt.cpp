@@ -137,23 +137,24 @@ std::shared_ptr<const engine::Texture2D> EffectArt::Shadow() {
 
 std::shared_ptr<const engine::Texture2D> EffectArt::Table() {
     static const auto tex = [] {
-        // Felt: a deep green with a fixed-seed weave, lighter in the middle.
-        CairoCanvas k(256, 256);
+        // Felt: a deep green with a fixed-seed weave, lighter in the middle; drawn large
+        // enough that it stays soft when magnified without filtering.
+        CairoCanvas k(512, 512);
         cairo_t* cr = k.cr();
-        cairo_pattern_t* g = cairo_pattern_create_radial(128, 110, 10, 128, 128, 190);
+        cairo_pattern_t* g = cairo_pattern_create_radial(256, 220, 20, 256, 256, 380);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.50, 0.33);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.07, 0.28, 0.18);
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
         uint32_t seed = 12345;
-        cairo_set_line_width(cr, 1);
-        for (int i = 0; i < 2500; ++i) {
+        cairo_set_line_width(cr, 1.2);
+        for (int i = 0; i < 9000; ++i) {
             seed = seed * 1664525u + 1013904223u;
-            const double x = (seed >> 8) % 256, y = (seed >> 16) % 256;
-            k.SetColor({1, 1, 1, 0.03f + ((seed >> 4) % 4) * 0.01f});
+            const double x = (seed >> 8) % 512, y = (seed >> 17) % 512;
+            k.SetColor({1, 1, 1, 0.02f + ((seed >> 4) % 4) * 0.008f});
             cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 3, y + 1);
+            cairo_line_to(cr, x + 4, y + 1.5);
             cairo_stroke(cr);
         }
         return k.ToTexture("table_felt");

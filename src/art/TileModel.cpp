@@ -3,6 +3,7 @@
 
 #include "art/EffectArt.h"
 #include "art/TileBackArt.h"
+#include "art/TileSkin.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/BoxRenderer.h"
 #include "platform/render/QuadRenderer.h"
@@ -33,7 +34,7 @@ TileParts TileModel::Dress(GameObject& tile, Vector3 size) {
     p.body->shadow.lit = false;
     p.body->shadowSpread = size.z * 0.12f;
     p.body->shadowOffset = {size.z * 0.1f, -size.z * 0.14f};
-    SetBack(p, TileBackArt::Get("Default"));
+    SetBack(p, TileSkin::back());
     const float face = size.z * 0.84f;
     for (int i = 0; i < 2; ++i) {
         GameObject* sq = GameObject::Create(i == 0 ? "SquareA" : "SquareB", tile.transform());
@@ -53,6 +54,7 @@ TileParts TileModel::Dress(GameObject& tile, Vector3 size) {
     p.sparkle->material.blend = engine::BlendMode::Additive;
     p.sparkle->material.lit = false;
     p.sparkle->sortingOrder = 10;
+    // Hidden until the gold tile's sparkle is shown (its object is switched on).
     sp->SetActive(false);
     return p;
 }

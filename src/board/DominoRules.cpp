@@ -57,29 +57,40 @@ bool ReachesAbove(float tileTop, const engine::Bounds& other) {
     return other.center.y + other.extents.y > tileTop + kHeightTolerance;
 }
 
+namespace {
+// Calls `covering` for each collider that covers `self` until it returns false.
+template <typename F>
+void VisitCovering(const engine::BoxCollider& self, int tileLayerMask,
+                   std::vector<engine::BoxCollider*>& scratch, F covering) {
+    const CoverColumn column = ColumnAbove(self.bounds());
+    engine::Physics::OverlapBox(scratch, column.center, column.halfExtents,
+                                engine::Quaternion::identity(), tileLayerMask,
+                                engine::QueryTriggerInteraction::Collide);
+    for (engine::BoxCollider* c : scratch)
+        if (c->gameObject() != self.gameObject() && ReachesAbove(column.top, c->bounds()) &&
+            !covering(c))
+            return;
+}
+}  // namespace
+
 void CoveringColliders(const engine::BoxCollider& self, int tileLayerMask,
                        std::vector<engine::BoxCollider*>& scratch,
                        std::vector<engine::BoxCollider*>& out) {
     out.clear();
-    const CoverColumn column = ColumnAbove(self.bounds());
-    engine::Physics::OverlapBox(scratch, column.center, column.halfExtents,
-                                engine::Quaternion::identity(), tileLayerMask,
-                                engine::QueryTriggerInteraction::Collide);
-    for (engine::BoxCollider* c : scratch)
-        if (c->gameObject() != self.gameObject() && ReachesAbove(column.top, c->bounds()))
-            out.push_back(c);
+    VisitCovering(self, tileLayerMask, scratch, [&](engine::BoxCollider* c) {
+        out.push_back(c);
+        return true;
+    });
 }
 
 bool IsCovered(const engine::BoxCollider& self, int tileLayerMask,
                std::vector<engine::BoxCollider*>& scratch) {
-    const CoverColumn column = ColumnAbove(self.bounds());
-    engine::Physics::OverlapBox(scratch, column.center, column.halfExtents,
-                                engine::Quaternion::identity(), tileLayerMask,
-                                engine::QueryTriggerInteraction::Collide);
-    for (engine::BoxCollider* c : scratch)
-        if (c->gameObject() != self.gameObject() && ReachesAbove(column.top, c->bounds()))
-            return true;
-    return false;
+    bool covered = false;
+    VisitCovering(self, tileLayerMask, scratch, [&](engine::BoxCollider*) {
+        covered = true;
+        return false;
+    });
+    return covered;
 }
 
 }  // namespace Kavro

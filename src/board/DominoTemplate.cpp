@@ -37,6 +37,7 @@ Domino* DominoTemplate::BuildTile(engine::Transform* parent, const std::string& 
     domino->boxCollider->set_size(DominoGeometry::ColliderSize());
     domino->colliderSize = DominoGeometry::ColliderSize();
     domino->anim = go->AddComponent<engine::Animator>();
+    domino->anim->set_controller(art::TileLook::AnimatorController());
     // Face A lies towards -x, so that the vertical hand pose shows it at the far end.
     for (DominoSquare** square : {&domino->squareA, &domino->squareB}) {
         const bool a = square == &domino->squareA;

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Camera.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Kavro {
 
@@ -40,6 +41,9 @@ void GamePlayGroup::Update() {
 
 void GamePlayGroup::MouseDownHandle(engine::Vector2 position) {
     if (!IsInGame() || IsWin() || !levelInit) return;
+    // A tap on a button or panel over the board belongs to the UI.
+    if (const auto* ui = engine::ui::EventSystem::current(); ui && ui->IsPointerOverGameObject())
+        return;
     engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
     if (!cam) return;
     const engine::Ray ray = cam->ScreenPointToRay({position.x, position.y, 0});

@@ -3,6 +3,7 @@
 // board group with its hand and deck markers; and the undo group.
 #include "art/ClickEffect.h"
 #include "art/FaceArt.h"
+#include "art/Tabletop.h"
 #include "board/Domino.h"
 #include "board/DominoTemplate.h"
 #include "board/GamePlayGroup.h"
@@ -72,6 +73,8 @@ void AddBoardGroups(SceneContext& ctx) {
                                         kHandPosition + Vector3{0, 0, -0.8f},
                                         kDeckPosition + Vector3{0.8f, 0, -0.8f}};
     engine::CameraFraming::Fit(*camera, frame, {58, 0, 0}, {0.03f, 0.16f, 0.94f, 0.66f});
+    // The table under it all, below the lowest tiles' shadows.
+    art::Tabletop::Build(ctx.scene, {0, -0.6f, 3.0f}, {16, 30});
 
     engine::GameObject* boardObj = ctx.scene.CreateGameObject("GamePlayGroup");
     auto* board = boardObj->AddComponent<Kavro::GamePlayGroup>();

@@ -51,4 +51,10 @@ EventParams UsedHelper::GetParams() const {
     return p;
 }
 
+EventParams LevelWithText::GetParams() const {
+    EventParams p = Level::GetParams();
+    p.Set(m_Key, m_Value);
+    return p;
+}
+
 }  // namespace Kavro::TrackingEvent

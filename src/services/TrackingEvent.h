@@ -65,4 +65,54 @@ public:
     EventParams GetParams() const override;
 };
 
+class ClickBtnReplay : public Level {
+public:
+    std::string Name() const override { return "click_btn_replay"; }
+};
+
+class ClickBtnRetry : public Level {
+public:
+    std::string Name() const override { return "click_btn_retry"; }
+};
+
+// A Level event with one text parameter: the shape of the click, charge and placement events.
+class LevelWithText : public Level {
+public:
+    LevelWithText(std::string name, std::string key, std::string value)
+        : m_Name(std::move(name)), m_Key(std::move(key)), m_Value(std::move(value)) {}
+    std::string Name() const override { return m_Name; }
+    EventParams GetParams() const override;
+
+private:
+    std::string m_Name, m_Key, m_Value;
+};
+
+// "click_btn": "Album", "Collection", "Shop IAP".
+class ClickBtnTracking : public LevelWithText {
+public:
+    explicit ClickBtnTracking(std::string btn_name)
+        : LevelWithText("click_btn", "btn_name", std::move(btn_name)) {}
+};
+
+// "use_helper" with the way a helper was bought: "Gold" or "Ads".
+class AddHelperCharge : public LevelWithText {
+public:
+    explicit AddHelperCharge(std::string type_charge)
+        : LevelWithText("use_helper", "type_charge", std::move(type_charge)) {}
+};
+
+// Where an interstitial was shown.
+class SFApostition : public LevelWithText {
+public:
+    explicit SFApostition(std::string position = "")
+        : LevelWithText("sfa_position", "position", std::move(position)) {}
+};
+
+// Where a rewarded ad was watched.
+class SRApostition : public LevelWithText {
+public:
+    explicit SRApostition(std::string position = "")
+        : LevelWithText("sra_position", "position", std::move(position)) {}
+};
+
 }  // namespace Kavro::TrackingEvent

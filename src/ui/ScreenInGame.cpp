@@ -13,6 +13,7 @@
 #include "meta/BonusDataReward.h"
 #include "meta/StreakRewardHolder.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Camera.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -59,12 +60,31 @@ void ScreenInGame::Awake() {
     });
     SetEvent(btnLevelWin.get(), [] { Raise(EventList::GamePlay::LEVEL_WIN); });
     SetEvent(btnLevelLose.get(), [] { Raise(EventList::GamePlay::LEVEL_LOSE); });
-    SetEvent(addTitleHelper.get(), [] { Raise(EventList::GamePlay::ADD_TILE_HELPER); });
     engine::Ref<ScreenInGame> self(this);
+    SetEvent(addTitleHelper.get(), [] { Raise(EventList::GamePlay::ADD_TILE_HELPER); });
     SetEvent(goldTileHelper.get(), [self] {
         if (self) self->OnGoldTileHelperClick();
     });
     SetEvent(undoHelper.get(), [] { Raise(EventList::GamePlay::UNDO_HELPER); });
+    if (helperClaimGroup) {
+        // The add-tile reward's tiles land on the last deck tile, seen through the board
+        // camera, or on the add-tile button once the deck has run out.
+        helperClaimGroup->deckTarget = [self]() -> engine::Vector2 {
+            if (!self || !self->helperClaimGroup) return {};
+            EffectHelperClaim* claim = self->helperClaimGroup.get();
+            GamePlayGroup* board = self->GamePlay();
+            auto* rect = claim->GetComponent<engine::ui::RectTransform>();
+            if (board && board->mainCamera && !board->deckDomino.empty() && rect &&
+                board->deckDomino.back()) {
+                const engine::Vector3 screen = board->mainCamera->WorldToScreenPoint(
+                    board->deckDomino.back()->transform()->position());
+                const engine::Vector3 local =
+                    rect->cachedWorldInverse().MultiplyPoint3x4({screen.x, screen.y, 0.0f});
+                return {local.x, local.y};
+            }
+            return claim->SpaceOf(CentreOf(self->addTitleHelper.get()));
+        };
+    }
     SetEvent(btnBack.get(), [self] {
         if (!self) return;
         if (auto* sound = self->SoundController()) sound->PlaySound("Audio.CLICK_BUTTON");

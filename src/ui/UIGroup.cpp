@@ -2,6 +2,7 @@
 #include "ui/UIGroup.h"
 
 #include "board/GamePlayGroup.h"
+#include "framework/Game.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "ui/BasePopup.h"
 #include "ui/GoldGroup.h"
 #include "ui/ScreenUI.h"
+#include "ui/UiAnalytics.h"
 
 namespace Kavro {
 
@@ -40,6 +42,13 @@ void UIGroup::Start() {
         screen->onHideDone.AddListener([self] {
             if (self) self->OnScreenHideDone();
         });
+    }
+    if (themeButton)
+        themeButton->onClick.AddListener([] { UiAnalytics::ClickButton("Collection"); });
+    if (shopButton) {
+        shopButton->onClick.AddListener([] { UiAnalytics::ClickButton("Shop IAP"); });
+        Kavro::Game* game = Game();
+        shopButton->gameObject()->SetActive(game && game->activeIAP);
     }
 }
 

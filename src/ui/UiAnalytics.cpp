@@ -1,42 +1,38 @@
-// Screen analytics through the hub's push pipeline.
+// Screen analytics: the tracking events pushed through the hub.
 #include "ui/UiAnalytics.h"
 
-#include "data/PlayerSecret.h"
 #include "framework/Controllers.h"
-#include "framework/Pool.h"
-#include "services/EventParams.h"
 #include "services/ServicesController.h"
+#include "services/TrackingEvent.h"
 
 namespace Kavro {
 
-void UiAnalytics::Push(const std::string& eventName, const std::string& key,
-                       const std::string& value) {
-    ServicesController* services = Controllers::Get<ServicesController>();
-    if (!services) return;
-    EventParams params;
-    if (PlayerSecret* player = Pool::Get<PlayerSecret>())
-        params.Set("level", player->levelTracking);
-    if (!key.empty()) params.Set(key, value);
-    services->PushEvent(eventName, 1.0f, &params);
+namespace {
+
+void Push(const AnalyticEvent& event) {
+    if (ServicesController* services = Controllers::Get<ServicesController>())
+        services->PushEvent(event);
 }
 
+}  // namespace
+
 void UiAnalytics::ClickReplay() {
-    Push("click_btn_replay", "", "");
+    Push(TrackingEvent::ClickBtnReplay());
 }
 void UiAnalytics::ClickRetry() {
-    Push("click_btn_retry", "", "");
+    Push(TrackingEvent::ClickBtnRetry());
 }
 void UiAnalytics::ClickButton(const std::string& btnName) {
-    Push("click_btn", "btn_name", btnName);
+    Push(TrackingEvent::ClickBtnTracking(btnName));
 }
 void UiAnalytics::HelperCharge(const std::string& type) {
-    Push("use_helper", "type_charge", type);
+    Push(TrackingEvent::AddHelperCharge(type));
 }
 void UiAnalytics::InterPlacement(const std::string& position) {
-    Push("sfa_position", "position", position);
+    Push(TrackingEvent::SFApostition(position));
 }
 void UiAnalytics::RewardPlacement(const std::string& position) {
-    Push("sra_position", "position", position);
+    Push(TrackingEvent::SRApostition(position));
 }
 
 }  // namespace Kavro

@@ -1,5 +1,5 @@
-// The analytics the screens report: button clicks, helper charges and ad placements, each
-// with the player's tracked level, pushed through the services hub.
+// The analytics the screens report (button clicks, helper charges, ad placements), as the
+// tracking events of the services, pushed through the hub when it is there.
 #pragma once
 
 #include <string>
@@ -14,10 +14,6 @@ public:
     static void HelperCharge(const std::string& type);         // "use_helper": "Gold" or "Ads"
     static void InterPlacement(const std::string& position);   // "sfa_position"
     static void RewardPlacement(const std::string& position);  // "sra_position"
-
-private:
-    static void Push(const std::string& eventName, const std::string& key,
-                     const std::string& value);
 };
 
 }  // namespace Kavro

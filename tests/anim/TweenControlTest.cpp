@@ -76,7 +76,10 @@ TEST_F(TweenControlTest, AKilledTweenLeavesItsListButTheKeyStays) {
     Frames(4, kDt);  // the move completes and kills itself
     EXPECT_EQ(Listed(t), 1u);
     EXPECT_EQ(control().GetTweener(t)[0], scale);
+    int kills = 0;
+    scale->OnKill([&] { ++kills; });  // the caller's own kill notice does not unhook the registry
     scale->Kill();
+    EXPECT_EQ(kills, 1);
     EXPECT_EQ(Listed(t), 0u);
     EXPECT_TRUE(control().tweenerDic.contains(t));
     // Looking up a transform without entries stores nothing.

@@ -36,7 +36,7 @@ TEST_F(BoardPlayTest, TappingABreadHalfTakesThePartnerThatMatches) {
     EXPECT_TRUE(left->mainBodyBread->activeSelf()) << "the loaf stays while one half is left";
 
     Tap(left);  // the partner is in the hand now: the tapped half shakes
-    EXPECT_TRUE(left->anim->GetTrigger("UndoHint"));
+    EXPECT_TRUE(left->anim->GetTrigger("UndoHint") || left->anim->IsInState("UndoHint"));
     EXPECT_EQ(board()->titleHolding, right);
 
     Draw();  // (2, 7) takes the left half
@@ -57,7 +57,8 @@ TEST_F(BoardPlayTest, ACoveredPartnerIsNotTakenThroughItsFreeHalf) {
     Tap(Tile(0));
     EXPECT_EQ(board()->titleHolding, hand);
     EXPECT_EQ(board()->listDomino.size(), 4u);
-    EXPECT_TRUE(Tile(0)->anim->GetTrigger("UndoHint"));
+    // The tile's animator takes the trigger into its shake at its next step.
+    EXPECT_TRUE(Tile(0)->anim->GetTrigger("UndoHint") || Tile(0)->anim->IsInState("UndoHint"));
 }
 
 TEST_F(BoardPlayTest, EveryTakeFlipsTheDoorsAndUndoFlipsThemBack) {

@@ -108,6 +108,11 @@ protected:
             EXPECT_GT(t["tap"]["x"].get<double>(), 0);
             EXPECT_LT(t["tap"]["y"].get<double>(), 1920);
         }
+        EXPECT_EQ(state["focus"], "ScreenInGame");
+        const json hidden =
+            Ask(d, {{"cmd", "press"}, {"path", "Canvas/ScreenInGame/Helpers/undoHelper"}});
+        EXPECT_EQ(hidden["error"], "Canvas/ScreenInGame/Helpers/undoHelper is hidden")
+            << "the helpers show from a later level on";
         const json missing = Ask(d, {{"cmd", "tap_tile"}, {"tile", "Domino99"}});
         EXPECT_EQ(missing["error"], "no tile \"Domino99\" on the board");
         EXPECT_EQ(missing["frame"], state["frame"]) << "a refused tap moves no time";
@@ -149,6 +154,35 @@ TEST_F(DriverPlayTest, LevelOneIsWonThroughTheDriverAndTheAnswersShowIt) {
     EXPECT_GT(state["gold"].get<int>(), 0) << "a won level pays";
     EXPECT_EQ(state["saved"]["level"], 2) << "the win is saved by the end of its frame";
     EXPECT_EQ(state["saved"]["gold"], state["gold"]);
+
+    // The win screen has the focus over the board, and covers its buttons.
+    EXPECT_EQ(state["focus"], "ScreenLevelWin");
+    EXPECT_EQ(state["screens"], json::array({"ScreenInGame", "ScreenLevelWin"}));
+    const json covered =
+        Ask(d, {{"cmd", "press"}, {"path", "Canvas/ScreenInGame/TopBar/btnRestart"}});
+    EXPECT_NE(covered.value("error", "").find("is covered by Canvas/ScreenLevelWin/"),
+              std::string::npos)
+        << covered.dump();
+    // A tool finds the way on without knowing the scene: the win screen's decline button.
+    std::string decline;
+    const json tree = Ok(d, {{"cmd", "ui_tree"}});
+    for (const auto& o : tree["objects"]) {
+        const std::string path = o["path"];
+        if (path.starts_with("Canvas/ScreenLevelWin/") && path.ends_with("noThanksBtn")) {
+            EXPECT_EQ(o["type"], "Button");
+            EXPECT_EQ(o["interactable"], true);
+            EXPECT_TRUE(o["text"].is_string());
+            decline = path;
+        }
+    }
+    ASSERT_FALSE(decline.empty());
+    Ok(d, {{"cmd", "press"}, {"path", decline}});
+    Ok(d, {{"cmd", "settle"}});
+    const json next = Ok(d, {{"cmd", "state"}});
+    EXPECT_EQ(next["focus"], "ScreenInGame");
+    EXPECT_EQ(next["level"], 2);
+    EXPECT_FALSE(next["tiles"].empty()) << "level 2 is on the board";
+    EXPECT_GE(next["gold"].get<int>(), state["gold"].get<int>());
 
     const json analytics = Ok(d, {{"cmd", "analytics"}});
     const json* gameOver = nullptr;

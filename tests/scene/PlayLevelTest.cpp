@@ -20,6 +20,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Camera.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIBuilder.h"
 #include "scene/GameScene.h"
 #include "services/ServicesController.h"
 #include "support/LogCapture.h"
@@ -84,7 +86,7 @@ TEST_F(PlayLevelTest, AWrongTapShakesAndUndoPutsATakeBack) {
             wrong = d;
     ASSERT_NE(wrong, nullptr) << "level 1's first hand leaves a free tile unmatched";
     TapAt(TopOf(wrong));
-    EXPECT_TRUE(wrong->anim->GetTrigger("UndoHint"));
+    EXPECT_TRUE(wrong->anim->GetTrigger("UndoHint") || wrong->anim->IsInState("UndoHint"));
     EXPECT_EQ(board->listDomino.size(), before);
     Domino* take = board->GetDominoCanMatch();
     ASSERT_NE(take, nullptr);
@@ -102,6 +104,26 @@ TEST_F(PlayLevelTest, AWrongTapShakesAndUndoPutsATakeBack) {
     EXPECT_EQ(take->transform()->position(), where);
     EXPECT_TRUE(take->boxCollider->enabled());
     EXPECT_EQ(board->numberTileCollect, 0);
+}
+
+TEST_F(PlayLevelTest, ATapOverTheUiDoesNotReachTheBoard) {
+    scene.Load(scene::BuildGameScene);
+    WaitUntilOpen();
+    Domino* take = Board()->GetDominoCanMatch();
+    ASSERT_NE(take, nullptr);
+    const size_t before = Board()->listDomino.size();
+    // A panel over the whole screen takes the tap.
+    if (!engine::ui::EventSystem::current()) engine::ui::UIBuilder::EventSystem();
+    engine::ui::UINode canvas = engine::ui::UIBuilder::Canvas("Overlay", 100);
+    engine::ui::UINode panel =
+        engine::ui::UIBuilder::Image(canvas.gameObject()->transform(), "Panel");
+    panel.rect()->SetAnchors({0, 0}, {1, 1});
+    panel.rect()->set_sizeDelta({0, 0});
+    TapAt(TopOf(take));
+    EXPECT_EQ(Board()->listDomino.size(), before);
+    panel.gameObject()->SetActive(false);
+    TapAt(TopOf(take));
+    EXPECT_EQ(Board()->listDomino.size(), before - 1);
 }
 
 }  // namespace

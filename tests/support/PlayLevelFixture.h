@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "board/Domino.h"
 #include "board/GamePlayGroup.h"
 #include "board/LevelFile.h"
@@ -33,10 +35,12 @@ class PlayLevelFixture : public SceneTest {
 protected:
     PlayLevelFixture() {
         Reset();
-        // One folder per test: ctest runs the tests of this file side by side.
+        // One folder per test and process: ctest runs tests side by side, and other
+        // checkouts on the machine may run the same test at the same time.
         const auto dir = std::filesystem::path(testing::TempDir()) /
                          (std::string("play_level_") +
-                          testing::UnitTest::GetInstance()->current_test_info()->name());
+                          testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                          std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Application::set_persistentDataPath(dir.string());

@@ -7,6 +7,7 @@
 #include "board/LevelFile.h"
 #include "levels/Checker.h"
 #include "levels/Solver.h"
+#include "support/BoardFixture.h"
 
 namespace {
 
@@ -14,18 +15,7 @@ using Kavro::DominoType;
 using Kavro::LevelData;
 using Kavro::LevelTileData;
 using levels::SimLevel;
-
-LevelTileData T(float x, float z, int layer, int a, int b, DominoType type = DominoType::Normal) {
-    LevelTileData t;
-    t.x = x;
-    t.z = z;
-    t.layer = layer;
-    t.faceA = a;
-    t.faceB = b;
-    t.type = type;
-    t.door = type == DominoType::DoorFlip;
-    return t;
-}
+using testing_support::T;
 
 // Three tiles in a row and a tile on top of the middle. The first hand (1, 9) takes the top
 // tile by its 1, which opens its 3; then 3 takes the left tile, opening 5, and so on.

@@ -107,6 +107,10 @@ Tween& Tween::OnKill(Callback cb) {
     Set(&Callbacks::onKill, std::move(cb));
     return *this;
 }
+Tween& Tween::SetRegistryKillHook(Callback cb) {
+    Set(&Callbacks::onRegistryKill, std::move(cb));
+    return *this;
+}
 
 void Tween::Play() {
     if (m_Active && !m_Parent) m_Playing = true;
@@ -156,6 +160,7 @@ void Tween::KillNow(bool /*fromParent*/) {
     TweenManager::MarkDirty();
     OnKilled();
     Fire(&Callbacks::onKill);
+    Fire(&Callbacks::onRegistryKill);
 }
 
 void Tween::Goto(float position, bool andPlay) {

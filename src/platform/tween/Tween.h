@@ -48,6 +48,9 @@ public:
     Tween& OnStepComplete(Callback cb);
     Tween& OnComplete(Callback cb);
     Tween& OnKill(Callback cb);
+    // A second kill notice for a registry that files the tween, kept apart from OnKill so that
+    // a caller setting OnKill does not unhook the registry. Runs after OnKill.
+    Tween& SetRegistryKillHook(Callback cb);
 
     // Control. Each does nothing on a killed tween or one inside a sequence.
     void Play();
@@ -111,7 +114,7 @@ private:
     // Shared so that a callback may replace itself while it runs.
     using Slot = std::shared_ptr<const Callback>;
     struct Callbacks {
-        Slot onStart, onUpdate, onStepComplete, onComplete, onKill;
+        Slot onStart, onUpdate, onStepComplete, onComplete, onKill, onRegistryKill;
     };
     Callbacks& callbacks();
     // Sets the position (loops included, delay excluded), rendering it and, with
