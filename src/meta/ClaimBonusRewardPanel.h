@@ -1,6 +1,6 @@
-// The chest panel's rules: which chest skin a list of rewards gets, what each reward slot
-// says, and the claim that pays every reward once. Its animation and look come with the
-// screens work.
+// The chest panel: which chest skin a list of rewards gets, what each reward slot says, the
+// chest opening and the slots flying out to their places, and the claim that pays every
+// reward once.
 #pragma once
 
 #include <array>
@@ -10,18 +10,44 @@
 
 #include "framework/_BaseBehaviour.h"
 #include "meta/Reward.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
 #include "platform/time/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
 
 namespace Kavro {
 
+class SpineAnimOT;
+
 class ClaimBonusRewardPanel : public _BaseBehaviour {
 public:
-    // One slot per reward type, indexed by the type.
+    // One slot per reward type, indexed by the type; `root` and `text` are its look.
     struct Slot {
         bool haveData = false;
         std::string valueReward;
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::ui::Text> text;
+        engine::Vector2 targetAnchorPos;
+    };
+    // Where the slots of a showing of 1 to 4 rewards go.
+    struct PositionGroupsRewardDataPanel {
+        engine::Vector2 Pos1, Pos2, Pos3, Pos4;
+        // 2, 3 and 4 give their position; anything else the first.
+        engine::Vector2 GetRectTransformByIndex(int index) const;
     };
     std::array<Slot, 4> listRewardUI{};
+    engine::Ref<SpineAnimOT> chestAnim;
+    engine::Ref<engine::ui::Button> tapToClaim;
+    engine::Ref<engine::ui::Text> textTapToClaim;
+    engine::Ref<engine::GameObject> Aura;
+    PositionGroupsRewardDataPanel groupsOne, groupsTwo, groupsThree, groupsFour;
     std::vector<Reward> listDataReward;
     std::function<void()> actionClose;
     bool canClaim = false;
@@ -33,10 +59,14 @@ public:
     // without the chest).
     void ShowingRewardPanel(const std::string& skinChest);
     void OnClaimReward();
+    // Binds the claim button.
+    void Awake() override;
     static std::string ChestSkinFor(size_t rewardCount);
 
 private:
     engine::Routine OpenClaimAfterReveal();
+    void LayOutSlots(int usedCount);
+    void RevealSlots();
 };
 
 }  // namespace Kavro

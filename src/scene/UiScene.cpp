@@ -47,6 +47,7 @@ void AddUiGroups(SceneContext& /*ctx*/) {
     tutorialRoot.Active(false);
 
     AddHelperPopups(canvas, group);
+    AddRewardPanel(canvas, group);
     AddEffects(canvas, group);
 
     engine::GameObject* events = UIBuilder::EventSystem();

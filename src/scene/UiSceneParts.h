@@ -29,6 +29,8 @@ Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas);
 Kavro::ScreenLevelLose* AddScreenLevelLose(engine::Transform* canvas);
 // The three helper buy popups, into the group's fields (UiPopupsScene.cpp).
 void AddHelperPopups(engine::Transform* canvas, Kavro::UIGroup* group);
+// The shared chest reward panel (UiRewardPanelScene.cpp).
+void AddRewardPanel(engine::Transform* canvas, Kavro::UIGroup* group);
 // Coin flight, confetti and toasts, over everything (UiEffectsScene.cpp).
 void AddEffects(engine::Transform* canvas, Kavro::UIGroup* group);
 

@@ -1,6 +1,8 @@
 // Skeleton data for the screens, made once.
 #include "scene/UiSkeletons.h"
 
+#include <string>
+
 namespace scene {
 
 using engine::Color;
@@ -75,6 +77,45 @@ engine::SkeletonDataAsset UiSkeletons::StreakReward() {
         reward.timelines = {{"ring", {Key(0, 0.4f, 1), Key(0.7f, 2.0f, 0)}},
                             {"spark", {Key(0, 0, 1), Key(0.25f, 1.3f, 1), Key(0.7f, 0.2f, 0)}}};
         d->animations = {reward};
+        return engine::SkeletonDataAsset(d);
+    }();
+    return kData;
+}
+
+engine::SkeletonDataAsset UiSkeletons::Chest() {
+    static const engine::SkeletonDataAsset kData = [] {
+        auto d = std::make_shared<SkeletonData>();
+        d->name = "chest";
+        d->parts = {
+            Part("glow", SkeletonShapeKind::Ellipse, 420, 300, Color(1.0f, 0.9f, 0.5f, 0.0f)),
+            Part("box", SkeletonShapeKind::Rect, 300, 180, Color::FromHex(0x9A5B2C)),
+            Part("band", SkeletonShapeKind::Rect, 300, 30, Color::FromHex(0xE9B949)),
+            Part("lid", SkeletonShapeKind::Rect, 320, 90, Color::FromHex(0xB86F36)),
+            Part("lock", SkeletonShapeKind::Ellipse, 50, 50, Color::FromHex(0xFFD75E))};
+        d->parts[1].offset = {0, -40, 0};
+        d->parts[2].offset = {0, -10, 0};
+        d->parts[3].offset = {0, 80, 0};
+        d->parts[4].offset = {0, 20, 0};
+        SkeletonClip open{"animation", 1.2f, {}, {}};
+        SkeletonKey lidUp = Key(0.9f, 1, 1);
+        lidUp.offset = {0, 120, 0};
+        lidUp.rotation = -25;
+        SkeletonKey lidRest = Key(1.2f, 1, 1);
+        lidRest.offset = {0, 110, 0};
+        lidRest.rotation = -20;
+        SkeletonKey shake = Key(0.3f, 1.05f, 1);
+        shake.rotation = 4;
+        SkeletonKey shake2 = Key(0.6f, 1.05f, 1);
+        shake2.rotation = -4;
+        open.timelines = {{"lid", {Key(0, 1, 1), Key(0.6f, 1, 1), lidUp, lidRest}},
+                          {"box", {Key(0, 1, 1), shake, shake2, Key(0.8f, 1, 1)}},
+                          {"glow", {Key(0, 0.2f, 0), Key(0.9f, 0.4f, 0), Key(1.2f, 1.2f, 1)}}};
+        d->animations = {open};
+        const uint32_t tints[] = {0x9A5B2C, 0x7A6A9C, 0x3F7FA8, 0xB0462F, 0x2E8A55};
+        for (int i = 0; i < 5; ++i)
+            d->skins.push_back(
+                {"Chest_" + std::to_string(5 + i), {{"box", Color::FromHex(tints[i])}}, {}});
+        d->defaultSkin = "Chest_5";
         return engine::SkeletonDataAsset(d);
     }();
     return kData;

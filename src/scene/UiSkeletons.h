@@ -14,6 +14,8 @@ public:
     static engine::SkeletonDataAsset StreakStack();
     // "Streak_Reward": a ring bursting out of the reward icon.
     static engine::SkeletonDataAsset StreakReward();
+    // "animation": the chest's lid flies open; skins "Chest_5" to "Chest_9" colour the chest.
+    static engine::SkeletonDataAsset Chest();
 };
 
 }  // namespace scene
