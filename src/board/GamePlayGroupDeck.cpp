@@ -1,5 +1,7 @@
 // The deck (lay-out, draws with authored or steered faces), streaks and their rewards, and the
 // gold tile.
+#include <memory>
+
 #include "board/Domino.h"
 #include "board/DominoSettings.h"
 #include "board/DominoSquareData.h"
@@ -173,8 +175,13 @@ void GamePlayGroup::GetCurrentStreakReward() {
             break;
         case BonusDataReward::AddTileHelper: {
             engine::Ref<GamePlayGroup> self(this);
-            auto addOne = [self] {
-                if (self) self->AddTileToDeck(1);
+            // The reward is one tile, however many tile pictures fly to the deck and report
+            // their arrival.
+            auto added = std::make_shared<bool>(false);
+            auto addOne = [self, added] {
+                if (*added || !self) return;
+                *added = true;
+                self->AddTileToDeck(1);
             };
             if (screen)
                 screen->AddHelperFromStreakAnim(BonusDataReward::AddTileHelper, true, addOne);

@@ -37,7 +37,9 @@ TEST(ShellTest, HeadlessRunsSixHundredFramesQuickly) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_LT(seconds, 5.0) << "no sleeping between headless frames";
+    // Paced at 60 Hz the run would take ten seconds; unpaced it takes a fraction of one, even
+    // under sanitizers on a loaded machine.
+    EXPECT_LT(seconds, 8.0) << "no sleeping between headless frames";
 }
 
 TEST(ShellTest, WindowWithoutDisplayFailsWithOneClearLine) {

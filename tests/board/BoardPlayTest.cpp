@@ -144,4 +144,31 @@ TEST_F(BoardPlayTest, FiveTakesInARowGrantTheStreakReward) {
     EXPECT_LE(player()->gold - gold, 14);
 }
 
+TEST_F(BoardPlayTest, EachStreakRewardPaysItsKind) {
+    Kavro::LevelData l;
+    l.tiles = {T(0, 0, 0, 1, 2)};
+    l.numerStartHandDominos = 3;
+    l.levelHandDataDominos = {{3, 4}, {3, 4}, {3, 4}};
+    Boot(l);
+    struct Case {
+        int streaks;
+        int gold, undo, goldTile, deck;  // what grows (gold: at least)
+    };
+    const Case cases[] = {{0, 5, 0, 0, 0}, {9, 0, 0, 1, 0}, {10, 0, 1, 0, 0}, {25, 0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        player()->currentStreakCount = c.streaks;
+        const int gold = player()->gold, undo = player()->undoHelperCount,
+                  goldTile = player()->goldTileHelperCount;
+        const size_t deck = board()->deckDomino.size();
+        board()->GetCurrentStreakReward();
+        Frames(120);  // the helper icon's flight ends before an extra deck tile is laid
+        EXPECT_GE(player()->gold - gold, c.gold) << c.streaks;
+        EXPECT_LE(player()->gold - gold, c.gold ? 14 : 0) << c.streaks;
+        EXPECT_EQ(player()->undoHelperCount - undo, c.undo) << c.streaks;
+        EXPECT_EQ(player()->goldTileHelperCount - goldTile, c.goldTile) << c.streaks;
+        EXPECT_EQ(board()->deckDomino.size() - deck, static_cast<size_t>(c.deck)) << c.streaks;
+        EXPECT_EQ(player()->currentStreakCount, c.streaks + 1);
+    }
+}
+
 }  // namespace
