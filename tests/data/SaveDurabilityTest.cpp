@@ -16,7 +16,7 @@
 #include "data/SecurePlayerPrefsModule.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -49,7 +49,7 @@ void Kill(pid_t pid) {
 }
 
 TEST(SaveDurabilityTest, AKilledWriterLeavesOneCompleteRecord) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     const std::string file = dir.File(engine::PlayerPrefs::kFileName);
     Kavro::JsonDotNetModule json;
     Kavro::SecurePlayerPrefsModule secure(json);

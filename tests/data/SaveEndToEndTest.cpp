@@ -13,7 +13,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
 #include "support/RunCommand.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 using testing_support::RunCommand;
 using testing_support::Trim;
@@ -80,7 +80,7 @@ protected:
         return nlohmann::ordered_json::parse(doc, nullptr, false);
     }
 
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     std::string file = dir.File(engine::PlayerPrefs::kFileName);
     std::string keyNamePhrase, valuePhrase, saltHex;
 };

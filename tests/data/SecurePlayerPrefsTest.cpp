@@ -15,7 +15,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "support/LogCapture.h"
 #include "support/RunCommand.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 using engine::Crypto;
 using engine::PlayerPrefs;
@@ -55,7 +55,7 @@ protected:
         return SecurityPlayerPrefs::Encrypt(plain);
     }
 
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     Kavro::JsonDotNetModule json;
     Kavro::SecurePlayerPrefsModule secure{json};
     Kavro::PlayerPrefsModule plain{json};

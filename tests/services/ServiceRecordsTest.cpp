@@ -10,7 +10,7 @@
 #include "services/ServiceData.h"
 #include "services/TimeModule.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 using engine::DateTime;
 
@@ -55,7 +55,7 @@ TEST(ServiceRecordsTest, ServiceDataAndUniqueEventsRoundTripTheirDocuments) {
 }
 
 TEST(ServiceRecordsTest, PlayDaysCountCalendarDaysAndDaysSinceInstall) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     engine::PlayerPrefs::UseFile(dir.File("prefs.sqlite"));
     Kavro::JsonDotNetModule json;
     Kavro::PlayerPrefsModule plain(json);

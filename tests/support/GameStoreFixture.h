@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteStore.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 #include "support/TestScene.h"
 
 namespace testing_support {
@@ -78,7 +78,7 @@ protected:
         return plain->substr(0, plain->size() - 32);
     }
 
-    TempDir dir;
+    TempFolder dir;
     std::string file = dir.File("prefs.sqlite");
 };
 

@@ -28,9 +28,10 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return m_Path; }
+    std::string path() const { return m_Path.string(); }
     std::string str() const { return m_Path.string(); }
-    std::string operator/(const std::string& name) const { return (m_Path / name).string(); }
+    std::string File(const std::string& name) const { return (m_Path / name).string(); }
+    std::string operator/(const std::string& name) const { return File(name); }
 
 private:
     std::filesystem::path m_Path;

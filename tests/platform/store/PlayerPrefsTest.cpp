@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 using engine::PlayerPrefs;
 
@@ -19,7 +19,7 @@ protected:
     PlayerPrefsTest() { PlayerPrefs::UseFile(file); }
     ~PlayerPrefsTest() override { PlayerPrefs::UseFile(""); }
 
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     std::string file = dir.File("prefs.sqlite");
 };
 
