@@ -51,11 +51,11 @@ Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas) {
     // The banner: a ribbon with stars above the level number.
     UINode win = UIBuilder::Panel(root, "WinAnim");
     UINode glow = UIBuilder::Panel(win, "BannerGlow");
-    glow.Anchor(AnchorPreset::Top).Size(980, 306).Pos(0, -400);
+    glow.Anchor(AnchorPreset::Top).Size(980, 306).Pos(0, -360);
     glow.Add<engine::SkeletonGraphic>()->SetSkeletonData(UiSkeletons::WinBanner());
     screen->winBanner = glow.Add<Kavro::SpineAnimOT>();
     UINode banner = UIBuilder::Image(win, "Banner", kWhite, art::UiArt::Ribbon());
-    banner.Anchor(AnchorPreset::Top).Size(980, 306).Pos(0, -400);
+    banner.Anchor(AnchorPreset::Top).Size(980, 306).Pos(0, -360);
     Label(banner, "Title", "WELL DONE!", 84, kWhite)
         .Stretch(120, 120, 120, 50)
         .Edit<engine::ui::Text>([](auto& t) {
@@ -63,14 +63,14 @@ Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas) {
             t.outlineColor = Shade(kRed, 0.5f);
         });
     const float starX[] = {-230, 0, 230};
-    const float starY[] = {-250, -200, -250};
+    const float starY[] = {-215, -165, -215};
     for (int i = 0; i < 3; ++i)
         UIBuilder::Image(win, "Star" + std::to_string(i), kWhite, art::UiArt::Star(kYellow))
             .Anchor(AnchorPreset::Top)
             .Size(i == 1 ? 200 : 160, i == 1 ? 200 : 160)
             .Pos(starX[i], starY[i]);
     UINode level = Label(win, "currentLevelTMP", "Level 1", 64, kCream);
-    level.Anchor(AnchorPreset::Top).Size(700, 100).Pos(0, -720);
+    level.Anchor(AnchorPreset::Top).Size(700, 84).Pos(0, -682);
     screen->currentLevelTMP = level.Get<engine::ui::Text>();
     screen->objWinAnim = win.gameObject();
 

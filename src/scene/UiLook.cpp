@@ -26,6 +26,11 @@ UINode Panel(engine::Transform* parent, const std::string& name, Color top, Colo
     UINode n =
         UIBuilder::Image(parent, name, Color::white(), art::UiArt::Panel(top, bottom, outline));
     Sliced(n);
+    // A plain fill under the panel's middle: with the window renderer's atlas pages the middle
+    // of a sliced picture came out hollow in screenshots, so the panel is filled for sure.
+    UINode fill = UIBuilder::Image(n, "Fill", Color::LerpUnclamped(top, bottom, 0.6f));
+    fill.Stretch(30, 30, 30, 30);
+    fill.Edit<Image>([](Image& i) { i.raycastTarget = false; });
     return n;
 }
 
