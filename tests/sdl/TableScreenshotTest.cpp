@@ -35,19 +35,6 @@ PixelBuffer Shoot(Scene& scene) {
     return p;
 }
 
-bool Inside(const Quad& q, Vector2 p) {
-    int sign = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 a = q.corners[i], b = q.corners[(i + 1) % 4];
-        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (std::fabs(cross) < 1e-6f) continue;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign && s != sign) return false;
-        sign = s;
-    }
-    return true;
-}
-
 // Which renderer the player sees at points of a coarse grid, with the pixel there.
 struct Seen {
     const WorldRenderer* owner;
@@ -61,7 +48,7 @@ std::vector<Seen> SeenOnGrid(Scene& scene, const Camera& cam, const PixelBuffer&
             const Vector2 p{x + 0.5f, px.height - y - 0.5f};
             const WorldRenderer* owner = nullptr;
             for (const ProjectedFace& f : faces)
-                if (Inside(f.quad, p)) owner = f.owner;
+                if (f.quad.Contains(p)) owner = f.owner;
             out.push_back({owner, px.At(x, y)});
         }
     return out;

@@ -53,6 +53,20 @@ struct Quad {
         q.texture = texture;
         return q;
     }
+
+    // Whether a point lies inside the (convex) quad, in either winding; edges count as inside.
+    bool Contains(Vector2 p) const {
+        int sign = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 a = corners[i], b = corners[(i + 1) % 4];
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            if (cross > -1e-6f && cross < 1e-6f) continue;
+            const int s = cross > 0 ? 1 : -1;
+            if (sign && s != sign) return false;
+            sign = s;
+        }
+        return true;
+    }
 };
 
 struct TextStyle {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,6 +62,17 @@ TEST(NullRendererTest, FromRectMapsTheTopOfThePictureToTheTopOfTheRect) {
     EXPECT_EQ(q.uvs[3], engine::Vector2(0.5f, 0.25f));
     EXPECT_EQ(q.corners[1], engine::Vector2(40, 20));
     EXPECT_EQ(q.uvs[1], engine::Vector2(1.0f, 0.75f));
+    // Point tests hold for either winding of a slanted quad.
+    engine::Quad slant;
+    slant.corners = {{{0, 0}, {10, 2}, {12, 12}, {1, 10}}};
+    engine::Quad reversed = slant;
+    std::reverse(reversed.corners.begin(), reversed.corners.end());
+    for (const engine::Quad& s : {slant, reversed}) {
+        EXPECT_TRUE(s.Contains({6, 6}));
+        EXPECT_TRUE(s.Contains({5, 1.5f}));   // just above the slanted bottom edge
+        EXPECT_FALSE(s.Contains({9, 0.5f}));  // just below that edge
+        EXPECT_FALSE(s.Contains({-1, 5}));
+    }
 }
 
 TEST(NullRendererTest, TextIsCachedPerStringAndStyle) {

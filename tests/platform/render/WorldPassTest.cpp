@@ -87,20 +87,6 @@ GameObject* TileOf(const WorldRenderer* r) {
     return t->gameObject();
 }
 
-bool Inside(const Quad& q, Vector2 p) {
-    // Convex quad, either winding: p is on the same side of every edge.
-    int sign = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 a = q.corners[i], b = q.corners[(i + 1) % 4];
-        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (std::fabs(cross) < 1e-6f) continue;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign && s != sign) return false;
-        sign = s;
-    }
-    return true;
-}
-
 TEST_F(WorldPassTest, EveryPointOfTheScreenHitsTheTileDrawnThere) {
     BuildPyramid();
     struct View {
@@ -120,7 +106,7 @@ TEST_F(WorldPassTest, EveryPointOfTheScreenHitsTheTileDrawnThere) {
                 const Vector2 p{sx, sy};
                 const GameObject* seen = nullptr;
                 for (const ProjectedFace& f : faces)
-                    if (Inside(f.quad, p)) seen = TileOf(f.owner);
+                    if (f.quad.Contains(p)) seen = TileOf(f.owner);
                 RaycastHit hit;
                 const bool any = Physics::Raycast(cam->ScreenPointToRay(p), hit);
                 const GameObject* tapped = any ? hit.collider->gameObject() : nullptr;
@@ -130,7 +116,7 @@ TEST_F(WorldPassTest, EveryPointOfTheScreenHitsTheTileDrawnThere) {
                     for (float dy : {-2.0f, 2.0f}) {
                         const GameObject* other = nullptr;
                         for (const ProjectedFace& f : faces)
-                            if (Inside(f.quad, {p.x + dx, p.y + dy})) other = TileOf(f.owner);
+                            if (f.quad.Contains({p.x + dx, p.y + dy})) other = TileOf(f.owner);
                         nearEdge |= other != seen;
                     }
                 if (nearEdge) continue;
