@@ -43,7 +43,7 @@ TEST_F(DominoCommandLineTest, DriverAnswersEveryLineAndQuitsCleanly) {
     EXPECT_EQ(Ask(p, R"({"cmd":"teleport"})")["error"], "unknown command \"teleport\"");
     EXPECT_EQ(Ask(p, R"({"cmd":"frames","n":30})"), json::parse(R"({"ok":true,"frame":30})"));
     const std::string now = Ask(p, R"({"cmd":"clock","advance":0})").value("now", "");
-    EXPECT_EQ(now.substr(0, 22), "2026-01-05T23:59:30.49")
+    EXPECT_EQ(now.substr(0, 22), "2026-01-05T23:59:30.50")
         << "half a second of frames later: " << now;
     EXPECT_EQ(now.substr(now.size() - 6), "+01:00");
     const std::string shot = (folder / "shot.png").string();

@@ -2,6 +2,7 @@
 #include "platform/time/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -31,6 +32,7 @@ void Clock::Set(DateTime utc, bool followFrames) {
     s_Fixed = true;
     s_FollowFrames = followFrames;
     s_FixedUtcTicks = utc.Ticks();
+    s_TickRemainder = 0.0;
 }
 
 void Clock::SetLocalOffsetMinutes(int minutes) {
@@ -39,7 +41,11 @@ void Clock::SetLocalOffsetMinutes(int minutes) {
 }
 
 void Clock::Advance(double seconds) {
-    if (s_Fixed) s_FixedUtcTicks += static_cast<int64_t>(seconds * DateTime::TicksPerSecond);
+    if (!s_Fixed) return;
+    const double ticks = seconds * DateTime::TicksPerSecond + s_TickRemainder;
+    const double whole = std::floor(ticks);
+    s_FixedUtcTicks += static_cast<int64_t>(whole);
+    s_TickRemainder = ticks - whole;
 }
 
 void Clock::OnFrame(double realSeconds) {

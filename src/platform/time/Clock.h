@@ -27,6 +27,9 @@ private:
     static inline bool s_OffsetFixed = false;
     static inline int s_OffsetMinutes = 0;
     static inline int64_t s_FixedUtcTicks = 0;
+    // Frame times are not whole ticks: the part below a tick is carried, so a fixed clock
+    // following frames keeps step with game time instead of losing a little every frame.
+    static inline double s_TickRemainder = 0.0;
 };
 
 }  // namespace engine

@@ -51,6 +51,11 @@ TEST(DateTimeTest, FixedClockMovesOnlyWhenAdvanced) {
     engine::Clock::Advance(45);
     EXPECT_EQ(engine::Clock::UtcNow().Day(), 6);
     EXPECT_EQ(engine::Clock::UtcNow().Minute(), 0);
+    // Following frames of a sixtieth of a second, a minute of frames is a minute of clock.
+    const engine::DateTime before = engine::Clock::UtcNow();
+    engine::Clock::Set(before, true);
+    for (int i = 0; i < 3600; ++i) engine::Clock::OnFrame(1.0 / 60.0);
+    EXPECT_NEAR(engine::Clock::UtcNow().SecondsSince(before), 60.0, 1e-6);
     engine::Clock::UseSystemClock();
     EXPECT_GT(engine::Clock::UtcNow().Year(), 2020);
 }
