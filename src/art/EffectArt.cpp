@@ -157,7 +157,7 @@ std::shared_ptr<const engine::Texture2D> EffectArt::Table() {
             cairo_line_to(cr, x + 4, y + 1.5);
             cairo_stroke(cr);
         }
-        return k.ToTexture("table_felt");
+        return std::make_shared<engine::Texture2D>(k.Pixels(), "table_felt", false);
     }();
     return tex;
 }
