@@ -3,6 +3,8 @@
 // the gold tile in hand, and wins when the board is empty.
 #pragma once
 
+#include "platform/math/Rect.h"
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,11 @@ class GamePlayGroup : public _BaseBehaviour, public IGroup {
 public:
     engine::Ref<ScreenUI> GameState;
     engine::Camera* mainCamera = nullptr;
+    // When set, each new level moves the camera so that its board, the hand and the deck fill
+    // the play area (a small first level is not lost in a frame made for the widest board).
+    bool frameCameraToLevel = false;
+    engine::Vector3 cameraEuler{58.0f, 0.0f, 0.0f};
+    engine::Rect cameraViewport{0.03f, 0.16f, 0.94f, 0.66f};
     engine::Camera* uiCamera = nullptr;
     engine::GameObject* currentLevelObj = nullptr;
     std::vector<Domino*> listDomino;
@@ -60,6 +67,7 @@ public:
 
     // Level set-up.
     void SetNewLevel(int level);
+    void FrameCameraToLevel();
     void SetBasePosLevel();
     void ResetInitParam();
     void ResetTileHolding();

@@ -79,6 +79,7 @@ void AddBoardGroups(SceneContext& ctx) {
     engine::GameObject* boardObj = ctx.scene.CreateGameObject("GamePlayGroup");
     auto* board = boardObj->AddComponent<Kavro::GamePlayGroup>();
     board->mainCamera = camera;
+    board->frameCameraToLevel = true;
     board->tileHoldingBase =
         Marker(boardObj->transform(), "TileHoldingBase", kHandPosition, {0, 0, 0});
     // Deck tiles lie face down, each a little left of the one before.
