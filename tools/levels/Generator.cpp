@@ -238,10 +238,10 @@ LevelPlan Generator::PlanFor(int level) {
     int best = 1 << 30;
     for (int cols = 3; cols <= 7; ++cols)
         for (int rows = 2; rows <= 8; ++rows) {
-            LayoutSpec spec = p.layout;
-            spec.cols = cols;
-            spec.rows = rows;
-            const int n = static_cast<int>(MakeLayout(spec).size());
+            LayoutSpec layout = p.layout;
+            layout.cols = cols;
+            layout.rows = rows;
+            const int n = static_cast<int>(MakeLayout(layout).size());
             const int cost = std::abs(n - target) * 4 + std::abs(cols * 2 - rows * 3);
             if (n > 0 && cost < best) {
                 best = cost;

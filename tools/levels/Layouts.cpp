@@ -46,40 +46,40 @@ const char* ShapeName(Shape s) {
     return "?";
 }
 
-std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
+std::vector<LevelTileData> MakeLayout(const LayoutSpec& layout) {
     std::vector<LevelTileData> out;
-    std::mt19937 rng(spec.seed);
-    switch (spec.shape) {
+    std::mt19937 rng(layout.seed);
+    switch (layout.shape) {
         case Shape::Pyramid:
             // Each layer one tile narrower and one row shallower, offset by half a tile, so
             // that every upper tile rests on up to four below it.
-            for (int l = 0; l < spec.layers; ++l) {
-                const int c = spec.cols - l, r = spec.rows - l;
+            for (int l = 0; l < layout.layers; ++l) {
+                const int c = layout.cols - l, r = layout.rows - l;
                 if (c <= 0 || r <= 0) break;
                 Grid(out, c, r, l, 0, 0);
             }
             break;
         case Shape::InvertedPyramid:
             // Smallest at the bottom: upper layers overhang and hide the lower ones.
-            for (int l = 0; l < spec.layers; ++l) {
-                const int c = spec.cols - (spec.layers - 1 - l),
-                          r = spec.rows - (spec.layers - 1 - l);
+            for (int l = 0; l < layout.layers; ++l) {
+                const int c = layout.cols - (layout.layers - 1 - l),
+                          r = layout.rows - (layout.layers - 1 - l);
                 if (c <= 0 || r <= 0) continue;
                 Grid(out, c, r, l, 0, 0);
             }
             break;
         case Shape::Fan:
             // Rows of tiles turned progressively, each layer shifted half a tile.
-            for (int l = 0; l < spec.layers; ++l) {
-                for (int r = 0; r < spec.rows - l; ++r) {
-                    const int n = spec.cols - l;
+            for (int l = 0; l < layout.layers; ++l) {
+                for (int r = 0; r < layout.rows - l; ++r) {
+                    const int n = layout.cols - l;
                     for (int c = 0; c < n; ++c) {
                         LevelTileData t;
                         const float u = n > 1 ? (c - (n - 1) / 2.0f) : 0.0f;
                         // Wider spacing than a flat row: turned tiles reach further sideways.
                         t.x = u * 5.0f;
                         t.z =
-                            (spec.rows - 1) * 3.0f / 2 - r * 3.0f - std::fabs(u) * 0.8f + l * 0.5f;
+                            (layout.rows - 1) * 3.0f / 2 - r * 3.0f - std::fabs(u) * 0.8f + l * 0.5f;
                         t.rotation = std::round(-u * 8.0f);
                         t.layer = l;
                         out.push_back(t);
@@ -91,13 +91,13 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
             // A rectangle of tiles around an empty middle: flat rows at the top and bottom,
             // turned tiles down the sides. Each upper layer moves half a tile along the ring,
             // so that it straddles the joints below.
-            const float halfW = spec.cols * kStepX / 2;
-            const int sides = std::max(1, spec.rows);
+            const float halfW = layout.cols * kStepX / 2;
+            const int sides = std::max(1, layout.rows);
             const float halfD = sides * kStepX / 2 + kStepZ / 2;
-            for (int l = 0; l < spec.layers; ++l) {
+            for (int l = 0; l < layout.layers; ++l) {
                 const bool odd = l % 2 == 1;
                 const float shift = odd ? kStepX / 2 : 0;
-                for (int i = 0; i < spec.cols - (odd ? 1 : 0); ++i)
+                for (int i = 0; i < layout.cols - (odd ? 1 : 0); ++i)
                     for (float z : {halfD, -halfD}) {
                         LevelTileData t;
                         t.x = -halfW + kStepX / 2 + i * kStepX + shift;
@@ -121,9 +121,9 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
             // Grows from a random bottom layer: each upper tile sits where at least one tile
             // lies below, on a half-tile offset.
             std::set<std::tuple<int, int, int>> used;
-            std::uniform_int_distribution<int> col(0, spec.cols * 2 - 2), row(0, spec.rows * 2 - 2);
-            const int base = spec.cols * spec.rows * 2 / 3;
-            const float width = spec.cols * kStepX, depth = spec.rows * kStepZ;
+            std::uniform_int_distribution<int> col(0, layout.cols * 2 - 2), row(0, layout.rows * 2 - 2);
+            const int base = layout.cols * layout.rows * 2 / 3;
+            const float width = layout.cols * kStepX, depth = layout.rows * kStepZ;
             auto fits = [&](int cx, int rz, int layer) {
                 for (int dx = -1; dx <= 1; ++dx)
                     for (int dz = -1; dz <= 1; ++dz)
@@ -142,7 +142,7 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
                 const int cx = col(rng) & ~1, rz = row(rng) & ~1;
                 if (fits(cx, rz, 0)) place(cx, rz, 0);
             }
-            for (int l = 1; l < spec.layers; ++l) {
+            for (int l = 1; l < layout.layers; ++l) {
                 std::vector<std::pair<int, int>> below;
                 for (const auto& [cx, rz, layer] : used)
                     if (layer == l - 1) below.push_back({cx, rz});
@@ -152,7 +152,7 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& spec) {
                 for (const auto& [cx, rz] : below) {
                     if (made >= want) break;
                     const int nx = cx + 1, nz = rz + ((cx + rz + l) % 2 ? 1 : -1);
-                    if (nx > spec.cols * 2 - 2 || nz < 0 || nz > spec.rows * 2 - 2) continue;
+                    if (nx > layout.cols * 2 - 2 || nz < 0 || nz > layout.rows * 2 - 2) continue;
                     if (fits(nx, nz, l)) {
                         place(nx, nz, l);
                         ++made;

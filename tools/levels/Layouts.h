@@ -21,6 +21,6 @@ struct LayoutSpec {
 
 const char* ShapeName(Shape s);
 // Tiles bottom layer first, row by row.
-std::vector<Kavro::LevelTileData> MakeLayout(const LayoutSpec& spec);
+std::vector<Kavro::LevelTileData> MakeLayout(const LayoutSpec& layout);
 
 }  // namespace levels
