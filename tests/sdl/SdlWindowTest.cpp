@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/render/sdl/SdlRenderer.h"
+#include "support/LibraryLeakScope.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ TEST(SdlWindowTest, PixelsMapToReferencePointsOnEveryOutputShape) {
 
 TEST(SdlWindowTest, WhatIsDrawnAtAPointIsWhereTheClickLands) {
     std::string error;
-    auto window = SdlWindow::Open("test", error, true);
+    std::unique_ptr<SdlWindow> window;
+    {
+        testing_support::LibraryLeakScope libraries;
+        window = SdlWindow::Open("test", error, true);
+    }
     ASSERT_TRUE(window) << error;
     for (const auto& size : {std::pair{540, 960}, std::pair{900, 900}, std::pair{600, 1400}}) {
         SDL_SetWindowSize(window->window(), size.first, size.second);
