@@ -24,7 +24,9 @@ public:
     LibraryLeakScope(const LibraryLeakScope&) = delete;
     LibraryLeakScope& operator=(const LibraryLeakScope&) = delete;
 #ifndef DOMINO_HAS_LSAN
-    LibraryLeakScope() = default;
+    // User-provided, so that a scope object counts as used in builds without the sanitizer.
+    LibraryLeakScope() {}
+    ~LibraryLeakScope() {}
 #endif
 };
 
