@@ -14,6 +14,7 @@
 #include "framework/EventParam.h"
 #include "framework/Game.h"
 #include "framework/GameConfig.h"
+#include "platform/app/Log.h"
 #include "platform/input/Input.h"
 #include "services/ServicesController.h"
 #include "services/TrackingEvent.h"
@@ -52,10 +53,18 @@ void GameController::BehaviourStart() {
     const PlayerSecret* player = PlayerData();
     const GameConfig* config = Config();
     const int levelBackHome = config ? config->levelBackHome : 5;
-    if (player && player->level < levelBackHome)
-        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
-    else
+    const UIGroup* ui = UI();
+    const bool home = ui && ui->ScreenHome();
+    if (player && player->level >= levelBackHome && home) {
         EventController::RaiseEvent(EventList::GamePlay::SCREEN_HOME);
+        return;
+    }
+    // Without a home screen to land on, a returning player starts the level at once rather
+    // than waiting on a screen that would never show.
+    if (player && player->level >= levelBackHome)
+        engine::Log::Info("No home screen yet: level " + std::to_string(player->level) +
+                          " starts at once");
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }
 
 void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
