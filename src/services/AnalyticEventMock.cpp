@@ -2,13 +2,20 @@
 #include "services/AnalyticEventMock.h"
 
 #include "platform/app/Log.h"
+#include "platform/sdk/AnalyticsFile.h"
+#include "services/SdkParams.h"
 
 namespace Kavro {
 
 void AnalyticEventMock::PushEvent(const std::string& eventName, float value,
                                   const EventParams& param) {
     if (m_IsDisable) return;
+    const engine::sdk::SdkParameters params = ToSdkParameters(param);
     engine::Log::Info("AnalyticMockEvent " + eventName + ": " + param.ToJson());
+    // Every push as the pipeline made it, whatever the SDK sinks accept: the file QA reads.
+    const double v = value;
+    engine::sdk::AnalyticsFile::Append(
+        "logging", engine::sdk::AnalyticsFile::EventLine(eventName, params, &v).Finish());
     m_Events.push_back({eventName, value, param});
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/SdkStandIns.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
@@ -16,6 +17,7 @@ protected:
     SceneTest() {
         engine::Time::Reset();
         engine::Input::Reset();
+        engine::sdk::SdkStandIns::ResetAll();
     }
     ~SceneTest() override { engine::Clock::UseSystemClock(); }
 
