@@ -314,7 +314,8 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, const EventPar
         PushCachedEvents();
     } else if (gameEvent == EventList::Service::FIREBASE_LOADED) {
         PushCachedEvents();
-        DataRemote()->Load([this] {
+        DataRemote()->Load([this, alive = std::weak_ptr<char>(m_Alive)] {
+            if (alive.expired()) return;
             RaiseInitEvent(std::string(EventList::Service::REMOTE_CONFIG_LOADED));
             SetPushCustomEventFirebase();
         });

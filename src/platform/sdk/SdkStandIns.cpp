@@ -1,6 +1,7 @@
 // The reset of all stand-ins.
 #include "platform/sdk/SdkStandIns.h"
 
+#include "platform/app/MainThreadDispatcher.h"
 #include "platform/sdk/AdjustSdk.h"
 #include "platform/sdk/AdvertisingIdClient.h"
 #include "platform/sdk/AnalyticsFile.h"
@@ -14,6 +15,7 @@ namespace engine::sdk {
 void SdkStandIns::ResetAll() {
     SdkTimer::CancelAll();
     SdkTimer::Drain();
+    MainThreadDispatcher::Clear();
     AnalyticsFile::Flush();
     FirebaseSdk::Reset();
     FacebookSdk::Reset();
