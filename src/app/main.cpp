@@ -34,8 +34,15 @@ namespace {
 // A data folder larger than this is left out of a recording.
 constexpr size_t kMaxSnapshotBytes = 16u << 20;
 
+// Set for --replay, whose reader expects one JSON line on standard output however it ends.
+bool s_AnswerFailures = false;
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "domino: %s\n", message.c_str());
+    if (s_AnswerFailures) {
+        std::fprintf(stdout, "%s\n", app::Replayer::FailureLine(message).c_str());
+        std::fflush(stdout);
+    }
     return 2;
 }
 
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
 
     std::string error;
     std::unique_ptr<app::Replayer> replayer;
+    s_AnswerFailures = !options.replayPath.empty();
     if (!options.replayPath.empty()) {
         replayer = app::Replayer::Load(options.replayPath, error);
         if (!replayer) return Fail(error);
@@ -198,7 +206,12 @@ int main(int argc, char** argv) {
         const auto done = [&] { return replayer->Done(); };
         code = options.headless ? app::FrameLoop::RunHeadless(scene, options, done)
                                 : app::FrameLoop::RunWindow(scene, options, done);
-        if (code != 0) return code;
+        if (code != 0) {
+            std::fprintf(
+                answers, "%s\n",
+                app::Replayer::FailureLine("no window to replay in; try --headless").c_str());
+            return code;
+        }
         if (engine::Application::quitRequested() && !replayer->Done()) replayer->QuitEarly();
         std::fprintf(answers, "%s\n", replayer->ResultLine().c_str());
         std::fflush(answers);
