@@ -92,6 +92,10 @@ void DrawEntry(const art::CairoCanvas& canvas, const SheetEntry& e, double x0, d
     canvas.SetColor(kInk);
     Text(canvas, x0 + 14, y0 + 28, 19, true, std::to_string(e.level));
     Text(canvas, x0 + 58, y0 + 28, 16, false, e.data.shape);
+    if (rest) {
+        canvas.SetColor(kRest);
+        Text(canvas, x0 + w - 52, y0 + 28, 14, true, "rest");
+    }
 
     std::vector<const Kavro::LevelTileData*> tiles;
     for (const auto& t : e.data.tiles) tiles.push_back(&t);
@@ -114,10 +118,9 @@ void DrawEntry(const art::CairoCanvas& canvas, const SheetEntry& e, double x0, d
     Text(canvas, x0 + 14, y0 + h - 34, 12.5, false, line);
     const auto& d = e.data.difficulty;
     if (d.botPlays > 0)
-        std::snprintf(line, sizeof line, "bot wins %d%%  (curve %d%%)%s",
+        std::snprintf(line, sizeof line, "bot wins %d%%  (curve %d%%)",
                       static_cast<int>(std::lround(100.0 * d.botWins / d.botPlays)),
-                      static_cast<int>(std::lround(100 * DifficultyCurve::Target(e.level))),
-                      rest ? "  rest" : "");
+                      static_cast<int>(std::lround(100 * DifficultyCurve::Target(e.level))));
     else
         std::snprintf(line, sizeof line, "not measured");
     canvas.SetColor(rest ? kRest : kInk);
