@@ -2,6 +2,7 @@
 #include "ContactSheet.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,13 @@ void DrawEntry(const art::CairoCanvas& canvas, const SheetEntry& e, double x0, d
 
 bool ContactSheet::Render(const std::vector<SheetEntry>& entries, const std::string& title,
                           const std::string& path) {
+    const bool written = Draw(entries, title, path);
+    ReleaseFonts();
+    return written;
+}
+
+bool ContactSheet::Draw(const std::vector<SheetEntry>& entries, const std::string& title,
+                        const std::string& path) {
     const int rows = std::max(1, (static_cast<int>(entries.size()) + kColumns - 1) / kColumns);
     art::CairoCanvas canvas(kColumns * kCellWidth, kHeader + rows * kCellHeight);
     cairo_t* cr = canvas.cr();
@@ -145,6 +153,13 @@ bool ContactSheet::Render(const std::vector<SheetEntry>& entries, const std::str
         DrawEntry(canvas, entries[k], static_cast<double>(k % kColumns) * kCellWidth,
                   kHeader + static_cast<double>(k / kColumns) * kCellHeight);
     return engine::PngFile::Write(canvas.Pixels(), path);
+}
+
+void ContactSheet::ReleaseFonts() {
+    // The font caches of cairo and fontconfig live as long as the process unless let go: the
+    // next sheet finds its fonts again.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace levels

@@ -25,6 +25,11 @@ public:
     // Draws the entries (up to a sheet's worth) into a PNG; false when it cannot be written.
     static bool Render(const std::vector<SheetEntry>& entries, const std::string& title,
                        const std::string& path);
+
+private:
+    static bool Draw(const std::vector<SheetEntry>& entries, const std::string& title,
+                     const std::string& path);
+    static void ReleaseFonts();
 };
 
 }  // namespace levels
