@@ -78,6 +78,15 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     double idle = 0.0;  // seconds the loop may sleep for input before the next frame
     bool slept = true;
     FrameTimes times;
+    // Counts so far, every five seconds and at the end, for measuring tools.
+    auto reported = started;
+    const auto report = [&](Clock::time_point at) {
+        std::fprintf(stderr, "domino: %s; %lld frames run\n",
+                     times.Summary(std::chrono::duration<double>(at - started).count()).c_str(),
+                     static_cast<long long>(frames));
+        std::fflush(stderr);
+        reported = at;
+    };
     // A replay's pauses come from its recording, not from the window's focus.
     const bool followFocus = options.replayPath.empty();
     while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
@@ -107,6 +116,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         });
         ++frames;
         seconds += dt;
+        if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
         if (renderer.presented()) {
             const auto shown = Clock::now();
             times.Presented(std::chrono::duration<double>(shown - lastPresent).count(), !slept);
@@ -128,11 +138,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         if (after > due + frame) due = after;
         std::this_thread::sleep_until(due);
     }
-    if (options.frameStats)
-        std::fprintf(
-            stderr, "domino: %s; %lld frames run\n",
-            times.Summary(std::chrono::duration<double>(Clock::now() - started).count()).c_str(),
-            static_cast<long long>(frames));
+    if (options.frameStats) report(Clock::now());
     engine::AudioDevice::SetActive(nullptr);
     engine::Renderer::SetActive(nullptr);
     return 0;

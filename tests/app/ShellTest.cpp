@@ -57,9 +57,9 @@ TEST(ShellTest, VersionAndBadArguments) {
     EXPECT_NE(RunDomino("--no-such-flag").status, 0);
 }
 
-// "domino: window: D frames drawn ...; N frames run" -> {D, N}.
+// The last "domino: window: D frames drawn ...; N frames run" line -> {D, N}.
 std::pair<long, long> WindowCounts(const std::string& output) {
-    const auto at = output.find("domino: window: ");
+    const auto at = output.rfind("domino: window: ");
     if (at == std::string::npos) return {-1, -1};
     long drawn = -1, run = -1;
     std::sscanf(output.c_str() + at, "domino: window: %ld frames drawn", &drawn);
@@ -72,7 +72,10 @@ std::pair<long, long> WindowCounts(const std::string& output) {
 
 TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
     testing_support::TempFolder folder{"shell"};
-    const std::string env = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+    // Leak checking stays off in these children: what SDL's video layer loads at run time
+    // keeps allocations the checker reports from unknown modules.
+    const std::string env =
+        "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
     // Level 1 opens in about a second and a half, then nothing moves until the player does.
     const ProcessResult rest =
         RunDomino("--seconds 6 --frame-stats --seed 1 --data-dir " + folder.str() + "/rest", env);
