@@ -8,6 +8,7 @@
 #include "board/GamePlayGroup.h"
 #include "board/UndoGroup.h"
 #include "data/PlayerSecret.h"
+#include "data/Wallet.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/GameConfig.h"
@@ -154,7 +155,7 @@ BonusDataReward GamePlayGroup::GetRewardType(int s) {
     if (s % 10 == 0) return BonusDataReward::UndoHelper;
     if (s % 25 == 0) return BonusDataReward::AddTileHelper;
     if (s <= 9) return s == 9 ? BonusDataReward::GoldTileHelper : BonusDataReward::Gold;
-    return (s + 1) % 100 == 0 ? BonusDataReward::GoldTileHelper : BonusDataReward::Gold;
+    return SaturatingAdd(s, 1) % 100 == 0 ? BonusDataReward::GoldTileHelper : BonusDataReward::Gold;
 }
 
 void GamePlayGroup::GetCurrentStreakReward() {
@@ -169,7 +170,7 @@ void GamePlayGroup::GetCurrentStreakReward() {
             break;
         }
         case BonusDataReward::UndoHelper:
-            player->undoHelperCount += 1;
+            Wallet::GrantHelper(*player, HelperKind::Undo, 1);
             if (screen)
                 screen->AddHelperFromStreakAnim(BonusDataReward::UndoHelper, false, nullptr);
             break;
@@ -190,12 +191,12 @@ void GamePlayGroup::GetCurrentStreakReward() {
             break;
         }
         case BonusDataReward::GoldTileHelper:
-            player->goldTileHelperCount += 1;
+            Wallet::GrantHelper(*player, HelperKind::GoldTile, 1);
             if (screen)
                 screen->AddHelperFromStreakAnim(BonusDataReward::GoldTileHelper, false, nullptr);
             break;
     }
-    player->currentStreakCount += 1;
+    player->currentStreakCount = SaturatingAdd(player->currentStreakCount, 1);
     currentStreakBonus = 0;
     EventController::RaiseEvent(EventList::GamePlay::ADD_STREAK_BONUS);
     if (screen) screen->UpdateStreakRewardImage(false);
