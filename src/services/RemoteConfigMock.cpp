@@ -26,6 +26,12 @@ const std::string* RemoteConfigMock::Find(const std::string& key) const {
     return it == m_Values.end() ? nullptr : &it->second;
 }
 
+StoredText RemoteConfigMock::ReadStored(const std::string& key) {
+    const std::string* v = Find(key);
+    if (!v) return {};
+    return {StoredText::State::Text, *v, {}};
+}
+
 bool RemoteConfigMock::HasKey(const std::string& key) {
     return Find(key) != nullptr;
 }

@@ -36,6 +36,8 @@ public:
     // Calls back on the next frame, as a fetch would, never from inside the call.
     void Load(std::function<void()> callback) override;
     bool HasKey(const std::string& key) override;
+    StoredText ReadStored(const std::string& key) override;
+    std::string StoredKey(const std::string& key) override { return key; }
     IJsonService& jsonService() override { return *m_Json; }
 
 private:

@@ -17,12 +17,17 @@ void TimeServerMock::RequestTimeAuto(float delayTime, Callback callback) {
 }
 
 engine::Routine TimeServerMock::AutoRefresh(Callback callback) {
+    co_await engine::Wait::NextFrame();
     for (;;) {
-        co_await engine::Wait::NextFrame();
         // "Never asked" is its own flag: the first request may well start at real time 0.
-        if (!m_Requested ||
-            engine::Time::realtimeSinceStartupAsDouble() - m_LastRequestTime >= m_TimeDelayRequest)
+        const double since = engine::Time::realtimeSinceStartupAsDouble() - m_LastRequestTime;
+        if (!m_Requested || since >= m_TimeDelayRequest) {
             RequestTimeNow(callback);
+            continue;
+        }
+        // Sleeping until the next refresh is due, rather than looking every frame, lets a
+        // window at rest sleep too.
+        co_await engine::Wait::SecondsRealtime(m_TimeDelayRequest - since);
     }
 }
 

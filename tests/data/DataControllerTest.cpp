@@ -44,9 +44,7 @@ int RecordWarnings(const testing_support::LogCapture& log) {
     for (const auto& m : log.messages)
         // The services hub's start-up reports (versions, app ids, milestone tables) are not
         // about the record.
-        if (m.type == engine::LogType::Warning &&
-            m.stackTrace.find("/services/") == std::string::npos &&
-            m.stackTrace.find("/platform/sdk/") == std::string::npos)
+        if (m.type == engine::LogType::Warning && !testing_support::LogCapture::FromServices(m))
             ++n;
     return n;
 }
