@@ -16,6 +16,9 @@ void AnalyticEventMock::PushEvent(const std::string& eventName, float value,
     const double v = value;
     engine::sdk::AnalyticsFile::Append(
         "logging", engine::sdk::AnalyticsFile::EventLine(eventName, params, &v).Finish());
+    // A long session must not keep every event in memory.
+    if (m_Events.size() >= kKeptEvents * 2)
+        m_Events.erase(m_Events.begin(), m_Events.begin() + kKeptEvents);
     m_Events.push_back({eventName, value, param});
 }
 
