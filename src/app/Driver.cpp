@@ -214,6 +214,8 @@ struct Driver::Commands {
 
     static json Analytics(Driver& d, const json&) { return GameReport::Analytics(d.m_Scene); }
 
+    static json Sounds(Driver& d, const json&) { return GameReport::Sounds(d.m_Scene); }
+
     static json Screenshot(Driver& d, const json& cmd) {
         const std::string path = Text(cmd, "path");
         if (!d.m_Screenshotter) throw CommandError("this build cannot take screenshots");
@@ -230,7 +232,7 @@ struct Driver::Commands {
             {"press", Press}, {"key", Key},
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
-            {"state", State}, {"analytics", Analytics},
+            {"state", State}, {"analytics", Analytics}, {"sounds", Sounds},
             {"screenshot", Screenshot},
             // clang-format on
         };

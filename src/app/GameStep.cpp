@@ -4,12 +4,15 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/time/Clock.h"
+#include "platform/web/WebRequest.h"
 
 namespace app {
 
 void GameStep::Frame(engine::Scene& scene, float unscaledDelta,
                      const std::function<void()>& render) {
     if (s_Observer.beforeFrame) s_Observer.beforeFrame();
+    // Answers that came in since the last frame are handed over before its logic.
+    engine::WebRequest::Poll();
     scene.RunFrame(unscaledDelta);
     if (render) render();
     scene.RunEndOfFrame();

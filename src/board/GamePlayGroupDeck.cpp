@@ -8,6 +8,7 @@
 #include "board/GamePlayGroup.h"
 #include "board/UndoGroup.h"
 #include "data/PlayerSecret.h"
+#include "data/Wallet.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/GameConfig.h"
@@ -169,7 +170,7 @@ void GamePlayGroup::GetCurrentStreakReward() {
             break;
         }
         case BonusDataReward::UndoHelper:
-            player->undoHelperCount += 1;
+            Wallet::GrantHelper(*player, HelperKind::Undo, 1);
             if (screen)
                 screen->AddHelperFromStreakAnim(BonusDataReward::UndoHelper, false, nullptr);
             break;
@@ -190,7 +191,7 @@ void GamePlayGroup::GetCurrentStreakReward() {
             break;
         }
         case BonusDataReward::GoldTileHelper:
-            player->goldTileHelperCount += 1;
+            Wallet::GrantHelper(*player, HelperKind::GoldTile, 1);
             if (screen)
                 screen->AddHelperFromStreakAnim(BonusDataReward::GoldTileHelper, false, nullptr);
             break;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/DataController.h"
+#include "data/Wallet.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
@@ -16,7 +17,7 @@ namespace Kavro {
 void PlayerSecret::CollectCurrency(CurrencyType currencyType, int32_t number, bool /*updateUI*/) {
     switch (currencyType) {
         case CurrencyType::Gold:
-            gold += number;
+            Wallet::GrantGold(*this, number);
             break;
         case CurrencyType::TimeNoAds:
             // A grant replaces the end of a running period; it does not extend it.
@@ -25,13 +26,13 @@ void PlayerSecret::CollectCurrency(CurrencyType currencyType, int32_t number, bo
             noAdsEndTime = engine::Clock::Now().AddMinutes(number).Ticks();
             break;
         case CurrencyType::BonusTile:
-            addTileHelperCount += number;
+            Wallet::GrantHelper(*this, HelperKind::AddTile, number);
             break;
         case CurrencyType::GoldenTile:
-            goldTileHelperCount += number;
+            Wallet::GrantHelper(*this, HelperKind::GoldTile, number);
             break;
         case CurrencyType::Undo:
-            undoHelperCount += number;
+            Wallet::GrantHelper(*this, HelperKind::Undo, number);
             break;
     }
     EventController::RaiseEvent(EventList::SAVE_DATA, EventParam());
@@ -53,10 +54,9 @@ engine::DateTime PlayerSecret::GetLastPlayDateTime() const {
 }
 
 void PlayerSecret::AddGold(int32_t goldAdd) {
-    gold += goldAdd;
     // Gold from the wheel, the bonus panel and the win screen would be lost by a crash before
-    // the next save of any kind: ask for the end-of-frame save (without raising an event).
-    DataController::RequestSave();
+    // the next save of any kind: the wallet asks for the end-of-frame save.
+    Wallet::GrantGold(*this, goldAdd);
 }
 
 void PlayerSecret::AfterInit() {

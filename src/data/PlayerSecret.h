@@ -83,7 +83,7 @@ public:
     int32_t LevelSessionCount() const { return session - sessionStartLevel + 1; }
 
     void AddLevel() { level += 1; }
-    // Raises no event, but asks for the end-of-frame save.
+    // Through the wallet: asks for the end-of-frame save and raises its gold change.
     void AddGold(int32_t goldAdd);
     // Pays out one currency and asks for a save. `updateUI` has no effect.
     void CollectCurrency(CurrencyType currencyType, int32_t number, bool updateUI);

@@ -41,6 +41,12 @@ struct EventList {
         static constexpr std::string_view GAME_EVENT_2 = "EventList.GamePlay.GAME_EVENT_2";
     };
 
+    // Raised by the wallet after gold or a helper stock changed (see data/Wallet.h).
+    struct Wallet {
+        static constexpr std::string_view GOLD_CHANGED = "Wallet.GOLD_CHANGED";
+        static constexpr std::string_view HELPER_CHANGED = "Wallet.HELPER_CHANGED";
+    };
+
     struct Tutorial {
         static constexpr std::string_view TUTORIAL_UNDO = "Tutorial.TUTORIAL_UNDO";
         static constexpr std::string_view TUTORIAL_GOLD_TILE = "Tutorial.TUTORIAL_GOLD_TILE";

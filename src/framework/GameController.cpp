@@ -7,12 +7,14 @@
 #include "board/GamePlayGroup.h"
 #include "board/UndoGroup.h"
 #include "data/PlayerSecret.h"
+#include "data/Wallet.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/EventParam.h"
 #include "framework/Game.h"
 #include "framework/GameConfig.h"
+#include "platform/app/Log.h"
 #include "platform/input/Input.h"
 #include "services/ServicesController.h"
 #include "services/TrackingEvent.h"
@@ -51,10 +53,18 @@ void GameController::BehaviourStart() {
     const PlayerSecret* player = PlayerData();
     const GameConfig* config = Config();
     const int levelBackHome = config ? config->levelBackHome : 5;
-    if (player && player->level < levelBackHome)
-        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
-    else
+    const UIGroup* ui = UI();
+    const bool home = ui && ui->ScreenHome();
+    if (player && player->level >= levelBackHome && home) {
         EventController::RaiseEvent(EventList::GamePlay::SCREEN_HOME);
+        return;
+    }
+    // Without a home screen to land on, a returning player starts the level at once rather
+    // than waiting on a screen that would never show.
+    if (player && player->level >= levelBackHome)
+        engine::Log::Info("No home screen yet: level " + std::to_string(player->level) +
+                          " starts at once");
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }
 
 void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
@@ -64,11 +74,20 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
         OnNewGame();
         if (auto* confetti = Pool::Get<ConfettiGroup>()) confetti->StopConfetti();
     } else if (gameEvent == EventList::GamePlay::LEVEL_WIN) {
-        if (board) board->SetGameState(Pool::Get<ScreenLevelWin>());
-        OnGameOver();
+        // A second win of the same level (a repeated event) neither steps the level again
+        // nor reports a second game over.
+        const bool wonNow = !board || board->state() != BoardState::Won;
+        if (board) {
+            board->SetGameState(Pool::Get<ScreenLevelWin>());
+            board->SetBoardState(BoardState::Won);
+        }
+        if (wonNow) OnGameOver();
         if (auto* confetti = Pool::Get<ConfettiGroup>()) confetti->ShowConfetti();
     } else if (gameEvent == EventList::GamePlay::LEVEL_LOSE) {
-        if (board) board->SetGameState(Pool::Get<ScreenLevelLose>());
+        if (board) {
+            board->SetGameState(Pool::Get<ScreenLevelLose>());
+            board->SetBoardState(BoardState::Lost);
+        }
         OnGameOver();
     } else if (gameEvent == EventList::GamePlay::LEVEL_SKIP) {
         if (board) board->SetFinishPlay();
@@ -91,6 +110,11 @@ void GameController::RefreshHelpers() {
     if (auto* screen = Pool::Get<ScreenInGame>()) screen->UpdateHelper();
 }
 
+void GameController::PushUsedHelper(HelperKind kind) {
+    if (ServicesController* services = Services())
+        services->PushEvent(TrackingEvent::UsedHelper(std::string(HelperOf(kind).usedName)));
+}
+
 void GameController::PushNamed(const std::string& name) {
     if (ServicesController* services = Services()) services->PushEvent(name, 1.0f, nullptr);
 }
@@ -104,10 +128,8 @@ void GameController::UndoHelper() {
         if (UndoGroup* undo = UndoGroups()) undo->ActionUndo();
         RefreshHelpers();
         EventController::RaiseEvent(EventList::Tutorial::COMPLETE_TUTORIAL_UNDO);
-    } else if (player && player->undoHelperCount > 0) {
-        player->undoHelperCount -= 1;
-        if (ServicesController* services = Services())
-            services->PushEvent(TrackingEvent::UsedHelper("Undo"));
+    } else if (player && Wallet::TakeHelper(*player, HelperKind::Undo)) {
+        PushUsedHelper(HelperKind::Undo);
         if (board) board->numberUndoHelperUse += 1;
         if (UndoGroup* undo = UndoGroups()) undo->ActionUndo();
         RefreshHelpers();
@@ -125,10 +147,8 @@ void GameController::GoldTileHelper() {
         if (board) board->ReplaceGoldTile();
         RefreshHelpers();
         EventController::RaiseEvent(EventList::Tutorial::COMPLETE_TUTORIAL_GOLD_TILE);
-    } else if (player && player->goldTileHelperCount > 0) {
-        player->goldTileHelperCount -= 1;
-        if (ServicesController* services = Services())
-            services->PushEvent(TrackingEvent::UsedHelper("Golden_tile"));
+    } else if (player && Wallet::TakeHelper(*player, HelperKind::GoldTile)) {
+        PushUsedHelper(HelperKind::GoldTile);
         if (board) board->ReplaceGoldTile();
         RefreshHelpers();
     } else if (UIGroup* ui = UI()) {
@@ -139,10 +159,8 @@ void GameController::GoldTileHelper() {
 void GameController::AddTileHelper() {
     GamePlayGroup* board = GamePlay();
     PlayerSecret* player = PlayerData();
-    if (player && player->addTileHelperCount > 0) {
-        player->addTileHelperCount -= 1;
-        if (ServicesController* services = Services())
-            services->PushEvent(TrackingEvent::UsedHelper("Add_tile"));
+    if (player && Wallet::TakeHelper(*player, HelperKind::AddTile)) {
+        PushUsedHelper(HelperKind::AddTile);
         if (auto* sound = SoundController()) sound->PlaySound("Audio.HELPER_ADD_3TILE");
         if (board) {
             board->AddTileToDeck(3);

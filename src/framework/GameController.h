@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Helper.h"
 #include "framework/LifecycleInterfaces.h"
 #include "framework/_BaseBehaviour.h"
 
@@ -39,6 +40,7 @@ private:
     void AddTileHelper();
     void RefreshHelpers();
     void PushNamed(const std::string& name);
+    void PushUsedHelper(HelperKind kind);
 };
 
 }  // namespace Kavro

@@ -2,22 +2,23 @@
 #include "meta/Reward.h"
 
 #include "data/PlayerSecret.h"
+#include "data/Wallet.h"
 
 namespace Kavro {
 
 bool Reward::PayTo(PlayerSecret& player) const {
     switch (typeReward) {
         case BonusDataReward::Gold:
-            player.AddGold(rewardAmount);
+            Wallet::GrantGold(player, rewardAmount);
             return true;
         case BonusDataReward::UndoHelper:
-            player.undoHelperCount += rewardAmount;
+            Wallet::GrantHelper(player, HelperKind::Undo, rewardAmount);
             return true;
         case BonusDataReward::AddTileHelper:
-            player.addTileHelperCount += rewardAmount;
+            Wallet::GrantHelper(player, HelperKind::AddTile, rewardAmount);
             return true;
         case BonusDataReward::GoldTileHelper:
-            player.goldTileHelperCount += rewardAmount;
+            Wallet::GrantHelper(player, HelperKind::GoldTile, rewardAmount);
             return true;
     }
     return false;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/PlayerSecret.h"
+#include "data/Wallet.h"
+#include "framework/GameConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/ServicesController.h"
@@ -13,8 +15,13 @@
 
 namespace Kavro {
 
-int32_t PopupHelperBase::Price(int32_t base, int32_t step, int32_t usesThisLevel) {
-    return base + usesThisLevel * step;
+PopupHelperBase::PopupHelperBase(HelperKind kind, int32_t grant) : m_Kind(kind), m_Grant(grant) {
+    sfaEventName = std::string(HelperOf(kind).adPlacement);
+    actionBuyHelper = [this] { Grant(); };
+}
+
+void PopupHelperBase::Grant() {
+    if (PlayerSecret* player = PlayerData()) Wallet::GrantHelper(*player, m_Kind, m_Grant);
 }
 
 void PopupHelperBase::Awake() {
@@ -34,9 +41,10 @@ void PopupHelperBase::Show() {
 }
 
 void PopupHelperBase::UpdateUi() {
-    goldCostBuyHelper = Price(PriceBase(), PriceStep(), UsesThisLevel());
+    const GameConfig* config = Config();
+    goldCostBuyHelper = config ? HelperPrice(m_Kind, *config, UsesThisLevel()) : 0;
     PlayerSecret* player = PlayerData();
-    if (buyGold) buyGold->interactable = player && player->gold >= goldCostBuyHelper;
+    if (buyGold) buyGold->interactable = player && Wallet::CanAfford(*player, goldCostBuyHelper);
     if (goldText) goldText->text = std::to_string(goldCostBuyHelper);
 }
 
@@ -49,9 +57,8 @@ void PopupHelperBase::AfterPurchase() {
 
 void PopupHelperBase::OnBuyGoldClick() {
     PlayerSecret* player = PlayerData();
-    if (!player || player->gold < goldCostBuyHelper) return;
+    if (!player || !Wallet::SpendGold(*player, goldCostBuyHelper)) return;
     UiAnalytics::HelperCharge("Gold");
-    player->gold -= goldCostBuyHelper;
     if (actionBuyHelper) actionBuyHelper();
     AfterPurchase();
 }

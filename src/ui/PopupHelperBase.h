@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "data/Helper.h"
 #include "ui/BasePopup.h"
 
 namespace engine::ui {
@@ -30,17 +31,19 @@ public:
     virtual void OnBuyAdsClick();
     virtual void UpdateUi();
 
-    // Price base + uses this level x price step.
-    static int32_t Price(int32_t base, int32_t step, int32_t usesThisLevel);
-
 protected:
-    // What the subclass sells: its price base and step, and how often it was used this level.
-    virtual int32_t PriceBase() = 0;
-    virtual int32_t PriceStep() = 0;
+    // What the subclass sells and how many at a time; its price and ad placement come from
+    // the helper table.
+    PopupHelperBase(HelperKind kind, int32_t grant);
+    // How often the helper was used in this level (the price rises with each use).
     virtual int32_t UsesThisLevel() = 0;
 
 private:
     void AfterPurchase();
+    void Grant();
+
+    HelperKind m_Kind;
+    int32_t m_Grant;
 };
 
 }  // namespace Kavro

@@ -12,8 +12,6 @@ public:
     PopupUndoHelper();
 
 protected:
-    int32_t PriceBase() override;
-    int32_t PriceStep() override;
     int32_t UsesThisLevel() override;
 };
 

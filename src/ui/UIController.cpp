@@ -3,6 +3,7 @@
 
 #include "board/GamePlayGroup.h"
 #include "data/PlayerSecret.h"
+#include "data/Wallet.h"
 #include "framework/EventList.h"
 #include "framework/EventParam.h"
 #include "ui/ScreenInGame.h"
@@ -20,7 +21,7 @@ void UIController::OnEventRaise(std::string_view gameEvent, const EventParam& pa
     UIGroup* ui = UI();
     if (gameEvent == EventList::GamePlay::ADD_GOLD) {
         if (const auto* amount = EventParam::As<int32_t>(param.p0))
-            if (PlayerSecret* player = PlayerData()) player->gold += *amount;
+            if (PlayerSecret* player = PlayerData()) Wallet::GrantGold(*player, *amount);
         return;
     }
     if (!ui) return;
