@@ -126,13 +126,15 @@ void WheelIcon(const CairoCanvas& k) {
 
 void NoAdsIcon(const CairoCanvas& k) {
     cairo_t* cr = k.cr();
-    k.RoundedRect(20, 36, 88, 56, 10);
+    // A little screen with a play mark, crossed out.
+    k.RoundedRect(22, 34, 84, 60, 10);
     k.FillShaded(kWhite, Color::FromHex(0xE6E6E6), kInk, 5);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 34);
+    cairo_move_to(cr, 54, 48);
+    cairo_line_to(cr, 80, 64);
+    cairo_line_to(cr, 54, 80);
+    cairo_close_path(cr);
     k.SetColor(kInk);
-    cairo_move_to(cr, 36, 76);
-    cairo_show_text(cr, "AD");
+    cairo_fill(cr);
     cairo_arc(cr, C, C, 54, 0, 2 * M_PI);
     Line(cr, 10, Color::FromHex(0xE5493A), k);
     cairo_move_to(cr, C - 38, C + 38);
@@ -386,12 +388,8 @@ void PaintAvatar(const CairoCanvas& k, const AvatarLook& a) {
     }
 }
 
-}  // namespace
-
-engine::Sprite HomeArt::Backdrop() {
-    static const engine::Sprite kSprite = [] {
-        constexpr int W = 540, H = 960;
-        CairoCanvas k(W, H);
+void PaintBackdrop(const CairoCanvas& k, int W, int H) {
+    {
         cairo_t* cr = k.cr();
         cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, H * 0.62);
         cairo_pattern_add_color_stop_rgb(sky, 0, 0.36, 0.70, 0.95);
@@ -456,9 +454,35 @@ engine::Sprite HomeArt::Backdrop() {
             const double lean = i >= 7 ? (i - 6) * 0.35 : 0.0;
             Domino(k, x, y, 30 + 6 * std::sin(t * M_PI), lean);
         }
-        return ToSprite(k, "home_backdrop");
+    }
+}
+
+}  // namespace
+
+engine::Sprite HomeArt::Backdrop(int column, int row) {
+    constexpr int W = 540, H = 960, N = kBackdropTiles;
+    static const std::vector<engine::Sprite> kTiles = [] {
+        CairoCanvas whole(W, H);
+        PaintBackdrop(whole, W, H);
+        const engine::PixelBuffer px = whole.Pixels();
+        std::vector<engine::Sprite> tiles;
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < N; ++c) {
+                engine::PixelBuffer part(W / N, H / N);
+                for (int y = 0; y < part.height; ++y)
+                    for (int x = 0; x < part.width; ++x) {
+                        const uint8_t* from = px.At(c * part.width + x, r * part.height + y);
+                        std::copy(from, from + 4, part.At(x, y));
+                    }
+                engine::Sprite s;
+                s.texture = std::make_shared<const engine::Texture2D>(
+                    std::move(part), "home_backdrop_" + std::to_string(r * N + c), true);
+                tiles.push_back(s);
+            }
+        return tiles;
     }();
-    return kSprite;
+    if (column < 0 || column >= N || row < 0 || row >= N) return {};
+    return kTiles[static_cast<size_t>(row * N + column)];
 }
 
 engine::Sprite HomeArt::Avatar(int id) {

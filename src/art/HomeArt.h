@@ -14,8 +14,11 @@ public:
     static constexpr int kIconSize = 128;
     static constexpr int kAvatarCount = 12;
 
-    // A sunny park with hills, a lake and dominoes standing in a curve (portrait, 540x960).
-    static engine::Sprite Backdrop();
+    // A sunny park with hills, a lake and dominoes standing in a curve (portrait, 540x960),
+    // in kBackdropTiles x kBackdropTiles pieces (row 0 at the top), each small enough to share
+    // a texture page with the other art.
+    static constexpr int kBackdropTiles = 2;
+    static engine::Sprite Backdrop(int column, int row);
     // Profile picture `id` (0 to kAvatarCount - 1); an empty sprite for any other id.
     static engine::Sprite Avatar(int id);
     static const std::vector<std::string>& IconNames();

@@ -241,8 +241,20 @@ void AddAlbumSlot(UINode& centre, engine::Transform* screenRoot, Kavro::ScreenHo
 Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
     UINode root = UIBuilder::Panel(canvas, "ScreenHome");
     auto* screen = root.Add<Kavro::ScreenHome>();
-    UINode bg = UIBuilder::Image(root, "backGround", kWhite, HomeArt::Backdrop());
+    // The backdrop in pieces over a sky-coloured fill, all scaled together.
+    UINode bg = UIBuilder::Image(root, "backGround", Color::FromHex(0x9ED3F5));
     bg.Stretch();
+    constexpr int kTiles = HomeArt::kBackdropTiles;
+    for (int row = 0; row < kTiles; ++row)
+        for (int col = 0; col < kTiles; ++col) {
+            UINode tile = UIBuilder::Image(bg, "Piece" + std::to_string(row * kTiles + col), kWhite,
+                                           HomeArt::Backdrop(col, row));
+            const float k = 1.0f / kTiles;
+            tile.Anchors({col * k, 1.0f - (row + 1) * k}, {(col + 1) * k, 1.0f - row * k})
+                .Size(0, 0)
+                .Pos(0, 0);
+            tile.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+        }
     screen->backGround = bg.Get<engine::ui::Image>();
     UINode panel = UIBuilder::Panel(root, "mainPanel");
     screen->mainPanel = panel.rect();

@@ -45,6 +45,8 @@ void NavigateButton::Start() {
     UIGroup* ui = UI();
     if (!ui || ui->homeButton.get() != button.get()) return;
     ui->onBottomBarShown.AddListener([](ScreenUI* home) { ResetToHome(home); });
+    // The home screen may have come up before this start.
+    if (ui->bottomBar && ui->bottomBar->activeSelf()) ResetToHome(ui->ScreenHome());
 }
 
 void NavigateButton::OnShowScreen(std::function<void()> onComplete) {
