@@ -193,7 +193,7 @@ void GameController::PushPlayLevelEvent() {
     if (!player) return;
     ServicesController* services = Services();
     const int level = player->level;
-    player->countPlayLevel += 1;
+    player->countPlayLevel = SaturatingAdd(player->countPlayLevel, 1);
     player->levelTracking = level;
     if (level != player->levelFirstTime) {
         player->levelFirstTime = level;
@@ -214,7 +214,7 @@ void GameController::OnGameOver() {
     if (Kavro::Game* game = Game()) game->SetTimeEndLevel();
     const GamePlayGroup* board = GamePlay();
     const bool win = board && board->IsWin();
-    if (PlayerSecret* player = PlayerData(); player && win) player->level += 1;
+    if (PlayerSecret* player = PlayerData(); player && win) player->AddLevel();
     EventController::RaiseEvent(EventList::SAVE_DATA);
     if (ServicesController* services = Services()) services->PushEvent(TrackingEvent::GameOver());
 }
