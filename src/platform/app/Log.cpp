@@ -1,6 +1,8 @@
 // Printing and fan-out of log messages.
 #include "platform/app/Log.h"
 
+#include <memory>
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -11,9 +13,11 @@ namespace engine {
 
 namespace {
 
+// Writers take the current set without copying it: a change of hooks makes a new set.
 struct Hooks {
     std::mutex mutex;
-    std::map<int, Log::Hook> hooks;
+    std::shared_ptr<const std::map<int, Log::Hook>> hooks =
+        std::make_shared<const std::map<int, Log::Hook>>();
     int nextId = 1;
 };
 
@@ -68,31 +72,44 @@ void Log::Write(LogType type, std::string_view message, SourceLocation where) {
         std::fprintf(stderr, "[%s] %.*s\n", Prefix(type), static_cast<int>(message.size()),
                      message.data());
     }
-    std::map<int, Hook> hooks;
+    std::shared_ptr<const std::map<int, Hook>> hooks;
     {
         std::lock_guard lock(TheHooks().mutex);
-        if (TheHooks().hooks.empty()) return;
         hooks = TheHooks().hooks;
     }
+    if (hooks->empty()) return;
     std::string file = where.file_name();
     if (const auto slash = file.rfind("/src/"); slash != std::string::npos)
         file = file.substr(slash + 1);
+    // Messages of one frame share their time: its text is made once (hooks run on the main
+    // thread, as does nearly every message).
+    thread_local int64_t t_Ticks = -1;
+    thread_local std::string t_Time;
+    const DateTime now = Clock::Now();
+    if (now.Ticks() != t_Ticks) {
+        t_Ticks = now.Ticks();
+        t_Time = now.ToIsoString();
+    }
     LogMessage msg{std::string(message),
                    file + ":" + std::to_string(where.line()) + " (" + where.function_name() + ")",
-                   type, Clock::Now().ToIsoString()};
-    for (auto& [id, hook] : hooks) hook(msg);
+                   type, t_Time};
+    for (const auto& [id, hook] : *hooks) hook(msg);
 }
 
 int Log::AddHook(Hook hook) {
     std::lock_guard lock(TheHooks().mutex);
     const int id = TheHooks().nextId++;
-    TheHooks().hooks.emplace(id, std::move(hook));
+    auto next = std::make_shared<std::map<int, Hook>>(*TheHooks().hooks);
+    next->emplace(id, std::move(hook));
+    TheHooks().hooks = std::move(next);
     return id;
 }
 
 void Log::RemoveHook(int id) {
     std::lock_guard lock(TheHooks().mutex);
-    TheHooks().hooks.erase(id);
+    auto next = std::make_shared<std::map<int, Hook>>(*TheHooks().hooks);
+    next->erase(id);
+    TheHooks().hooks = std::move(next);
 }
 
 }  // namespace engine
