@@ -24,6 +24,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "scene/GameScene.h"
+#include "support/GameStatics.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -32,15 +33,7 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 void ResetStatics() {
-    Kavro::ModuleController::ResetStatics();
-    Kavro::EventController::ResetStatics();
-    Kavro::Controllers::Clear();
-    Kavro::Pool::ClearAll();
-    engine::TweenManager::Clear();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ClearQuit();
-    engine::sdk::SdkStandIns::ResetAll();
+    testing_support::ResetGameStatics();
 }
 
 std::vector<json> Lines(const fs::path& file) {

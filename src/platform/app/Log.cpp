@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/time/Clock.h"
+#include "platform/time/IsoTextCache.h"
 
 namespace engine {
 
@@ -81,18 +82,10 @@ void Log::Write(LogType type, std::string_view message, SourceLocation where) {
     std::string file = where.file_name();
     if (const auto slash = file.rfind("/src/"); slash != std::string::npos)
         file = file.substr(slash + 1);
-    // Messages of one frame share their time: its text is made once (hooks run on the main
-    // thread, as does nearly every message).
-    thread_local int64_t t_Ticks = -1;
-    thread_local std::string t_Time;
-    const DateTime now = Clock::Now();
-    if (now.Ticks() != t_Ticks) {
-        t_Ticks = now.Ticks();
-        t_Time = now.ToIsoString();
-    }
+    thread_local IsoTextCache t_Time;
     LogMessage msg{std::string(message),
                    file + ":" + std::to_string(where.line()) + " (" + where.function_name() + ")",
-                   type, t_Time};
+                   type, t_Time.Of(Clock::Now())};
     for (const auto& [id, hook] : *hooks) hook(msg);
 }
 

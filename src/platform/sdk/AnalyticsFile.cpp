@@ -19,6 +19,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/time/Clock.h"
+#include "platform/time/IsoTextCache.h"
 
 namespace engine::sdk {
 
@@ -186,15 +187,8 @@ JsonLine AnalyticsFile::EventLine(std::string_view name, const SdkParameters& pa
     } else {
         line.AddRaw("value", "null");
     }
-    // Events of one frame share their time: its text is made once.
-    static int64_t s_Ticks = -1;
-    static std::string s_Text;
-    const DateTime now = Clock::UtcNow();
-    if (now.Ticks() != s_Ticks) {
-        s_Ticks = now.Ticks();
-        s_Text = now.ToIsoString();
-    }
-    line.Add("time", s_Text).Add("session", Session());
+    static IsoTextCache s_Time;  // main thread only
+    line.Add("time", s_Time.Of(Clock::UtcNow())).Add("session", Session());
     return line;
 }
 
