@@ -68,6 +68,15 @@ public:
 
     bool IsNewInstall() const { return m_IsNewInstall; }
 
+    // The support address and the privacy page (settings of the scene).
+    std::string emailSupport = "support@dominopuzzle.example";
+    std::string privacyPolicy = "https://dominopuzzle.example/privacy";
+    // Writes the support log to log.txt in the data folder and opens a support mail that
+    // names it; the settings' feedback button calls it.
+    void SendEmail();
+    // Opens the privacy page in the browser when one is set.
+    void OpenPrivacyPolicyURL();
+
     // Writes "ServiceData" and "AnalyticEventData" to the secure store, then flushes the plain
     // store and the secure store to the device.
     void SaveData();
