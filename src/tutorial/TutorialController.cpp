@@ -295,10 +295,13 @@ engine::Routine TutorialController::TutorialAlbum() {
     EventYieldWait printed = WaitForEvent(EventList::Tutorial::COMPLETE_TUTORIAL_ALBUM_P2);
     engine::Ref<engine::ui::RectTransform> print(FindUiObject(PRINT_BUTTON_NAME));
     const double until = engine::Time::timeAsDouble() + PRINT_BUTTON_WAIT_SECONDS;
-    co_await engine::Wait::Until([print, printed, until] {
+    // Both waits here are named locals: built inside the co_await expression, with captures
+    // that own a share of the flag, this compiler freed the flag once too often (ASan saw it).
+    engine::Wait shown = engine::Wait::Until([print, printed, until] {
         return !printed.isKeepWaiting() || (print && print->gameObject()->activeInHierarchy()) ||
                engine::Time::timeAsDouble() >= until;
     });
+    co_await std::move(shown);
     ActivateOverlay();
     overlay = Overlay();
     engine::GameObject* right =
@@ -316,7 +319,8 @@ engine::Routine TutorialController::TutorialAlbum() {
                 return hand.HasTarget();
             },
             "album print");
-    co_await printed;
+    engine::Wait done = printed;
+    co_await std::move(done);
     if ((overlay = Overlay())) HideHint(nullptr, right);
 }
 
