@@ -19,6 +19,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/ScreenUI.h"
+#include "ui/SoundController.h"
 
 namespace app {
 
@@ -110,6 +111,20 @@ json GameReport::Analytics(const engine::Scene& scene) {
         }
     }
     return {{"events", events}};
+}
+
+json GameReport::Sounds(const engine::Scene& scene) {
+    json plays = json::array();
+    int64_t dropped = 0;
+    if (const auto* sound = scene.FindObjectOfType<Kavro::SoundController>(true)) {
+        for (const Kavro::SoundPlay& p : sound->playLog())
+            plays.push_back({{"id", p.id},
+                             {"kind", p.music ? "music" : "sound"},
+                             {"frame", p.frame},
+                             {"muted", p.muted}});
+        dropped = sound->droppedPlays();
+    }
+    return {{"sounds", plays}, {"dropped", dropped}};
 }
 
 }  // namespace app

@@ -20,6 +20,8 @@ public:
     static bool ScreensAnimating(const engine::Scene& scene);
     // The answer of `analytics`: every event the logging sink saw since start, in order.
     static nlohmann::ordered_json Analytics(const engine::Scene& scene);
+    // The answer of `sounds`: every effect and music request since start, with its frame.
+    static nlohmann::ordered_json Sounds(const engine::Scene& scene);
 };
 
 }  // namespace app

@@ -122,10 +122,12 @@ void Arrow(cairo_t* cr, const CairoCanvas& k, double cx, double cy, double r) {
     k.SetColor(Color::FromHex(0xFFC83D));
     cairo_arc(cr, cx, cy, r, M_PI * 1.15, M_PI * 1.85);
     cairo_stroke(cr);
+    // The head sits on the arc's end, along the way the arc runs there.
     const double a = M_PI * 1.85, ex = cx + r * std::cos(a), ey = cy + r * std::sin(a);
-    cairo_move_to(cr, ex + 16, ey - 14);
-    cairo_line_to(cr, ex + 10, ey + 20);
-    cairo_line_to(cr, ex - 20, ey + 2);
+    const double tx = -std::sin(a), ty = std::cos(a), nx = std::cos(a), ny = std::sin(a);
+    cairo_move_to(cr, ex + tx * 26, ey + ty * 26);
+    cairo_line_to(cr, ex + nx * 18 - tx * 8, ey + ny * 18 - ty * 8);
+    cairo_line_to(cr, ex - nx * 18 - tx * 8, ey - ny * 18 - ty * 8);
     cairo_close_path(cr);
     k.FillShaded(Color::FromHex(0xFFE27A), Color::FromHex(0xF0A020), Color::FromHex(0x9A6400), 3);
 }

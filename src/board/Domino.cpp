@@ -74,7 +74,8 @@ void Domino::SpawnAnimTitle() {
 void Domino::CheckOpenDomino() {
     if (boxCollider) colliderSize = boxCollider->size();
     const bool covered = CheckObjectOverLayer();
-    SpawnAnimTitle();
+    // Only the cover state is refreshed: replaying the entrance here would make every tile
+    // on the board shrink and grow back after each take.
     UnlockTile(!covered);
 }
 

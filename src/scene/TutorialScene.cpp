@@ -90,9 +90,9 @@ engine::GameObject* TilePopup(engine::Transform* parent, const std::string& name
     UINode image = UIBuilder::Image(frame, "Picture", kWhite, picture);
     image.Anchor(AnchorPreset::Center).Size(600, 371);
     image.Edit<engine::ui::Image>([](auto& i) { i.preserveAspect = true; });
-    Label(body, "Text", text, 46, kInk, false)
+    Label(body, "Text", text, 44, kInk, false)
         .Anchor(AnchorPreset::Center)
-        .Size(760, 200)
+        .Size(800, 200)
         .Pos(0, -160);
     UINode go = PillButton(body, "Continue", label, kGreen, 560, 150);
     go.Anchor(AnchorPreset::Bottom).Pos(0, 70);

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/time/Time.h"
 
 namespace Kavro {
 
@@ -83,15 +84,30 @@ void SoundController::Play(engine::AudioSource* player, const AudioInfo& info, b
     if (audible) player->Play();
 }
 
+std::vector<std::string> SoundController::played() const {
+    std::vector<std::string> ids;
+    for (const SoundPlay& p : m_Played)
+        if (!p.music) ids.push_back(p.id);
+    return ids;
+}
+
+void SoundController::Note(std::string_view id, bool music, bool audible) {
+    if (m_Played.size() >= kHistory) {
+        m_Played.erase(m_Played.begin());
+        ++m_Dropped;
+    }
+    m_Played.push_back({std::string(id), music, engine::Time::frameCount(), !audible});
+}
+
 void SoundController::PlaySound(std::string_view id) {
-    if (m_Played.size() >= kHistory) m_Played.erase(m_Played.begin());
-    m_Played.emplace_back(id);
+    Note(id, false, SoundOn());
     const AudioInfo* info = FindInfo(listAudioConfig, id);
     if (!info) return;
     Play(IdlePlayer(m_ListSoundAudio), *info, SoundOn());
 }
 
 void SoundController::PlayMucic(std::string_view id) {
+    Note(id, true, MusicOn());
     const AudioInfo* info = FindInfo(listMusicConfig, id);
     if (!info) return;
     Play(IdlePlayer(m_ListMusicAudio), *info, MusicOn());
@@ -104,6 +120,7 @@ void SoundController::PlayOne(const AudioInfo& info, bool isReplay) {
         if (!isReplay) return;
         player->Stop();
     }
+    Note(info.id, false, SoundOn());
     Play(player, info, SoundOn());
 }
 

@@ -10,6 +10,7 @@
 #include "framework/_BaseBehaviour.h"
 #include "platform/core/Ref.h"
 #include "ui/AudioInfo.h"
+#include "ui/SoundPlay.h"
 
 namespace engine {
 class AudioSource;
@@ -42,11 +43,18 @@ public:
     void SetMuteAllSound(bool isMute);
     void SetMuteAllMusic(bool isMute);
 
-    // The effect ids asked for since the last ClearPlayed, oldest first (at most kHistory),
-    // heard or not: what tests and the developer tools read.
-    static constexpr size_t kHistory = 256;
-    const std::vector<std::string>& played() const { return m_Played; }
-    void ClearPlayed() { m_Played.clear(); }
+    // Every effect and music request since the last ClearPlayed, oldest first, heard or not,
+    // with its frame: what tests, testers and the developer tools read. The oldest go once
+    // there are kHistory; `droppedPlays` counts them.
+    static constexpr size_t kHistory = 4096;
+    const std::vector<SoundPlay>& playLog() const { return m_Played; }
+    int64_t droppedPlays() const { return m_Dropped; }
+    // The effect ids of the log, in order.
+    std::vector<std::string> played() const;
+    void ClearPlayed() {
+        m_Played.clear();
+        m_Dropped = 0;
+    }
 
 private:
     const AudioInfo* FindInfo(const std::vector<AudioInfo>& list, std::string_view id) const;
@@ -57,7 +65,10 @@ private:
     bool SoundOn();
     bool MusicOn();
 
-    std::vector<std::string> m_Played;
+    void Note(std::string_view id, bool music, bool audible);
+
+    std::vector<SoundPlay> m_Played;
+    int64_t m_Dropped = 0;
 };
 
 }  // namespace Kavro

@@ -275,6 +275,44 @@ TEST_F(DriverPlayTest, AFirstTimePlayerFollowsTheHandThroughLevelsOneAndTwo) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
+TEST_F(DriverPlayTest, SoundsAnswerEveryPlayWithItsFrameAndWhetherTheSwitchMutedIt) {
+    GameRun run(root / "data", 7, clock);
+    app::Driver d(*run.scene);
+    Ok(d, {{"cmd", "settle"}});
+    const json state = Ok(d, {{"cmd", "state"}});
+    std::string free;
+    for (const auto& t : state["tiles"])
+        if (t["free"] == true) free = t["name"];
+    ASSERT_FALSE(free.empty());
+    // With the effects switch off a take is still reported, as muted.
+    Kavro::Pool::Get<Kavro::PlayerSecret>()->isSoundOn = false;
+    const json tap = Ok(d, {{"cmd", "tap_tile"}, {"tile", free}});
+    Ok(d, {{"cmd", "settle"}});
+    const json answer = Ok(d, {{"cmd", "sounds"}});
+    ASSERT_TRUE(answer["sounds"].is_array());
+    EXPECT_EQ(answer["dropped"], 0);
+    const json* music = nullptr;
+    const json* shuffle = nullptr;
+    const json* flight = nullptr;
+    for (const auto& s : answer["sounds"]) {
+        if (s["id"] == "Audio.BACKGROUND") music = &s;
+        if (s["id"] == "Audio.DOMINO_SHUFFLE") shuffle = &s;
+        if (s["id"] == "Audio.DOMINO_FLY_BOARD_HAND") flight = &s;
+    }
+    ASSERT_NE(music, nullptr) << answer.dump();
+    EXPECT_EQ((*music)["kind"], "music");
+    EXPECT_EQ((*music)["muted"], false);
+    EXPECT_LE((*music)["frame"].get<int64_t>(), 1) << "the music starts with the game";
+    ASSERT_NE(shuffle, nullptr) << answer.dump();
+    EXPECT_EQ((*shuffle)["muted"], false) << "the board opened with the effects on";
+    ASSERT_NE(flight, nullptr) << answer.dump();
+    EXPECT_EQ((*flight)["kind"], "sound");
+    EXPECT_EQ((*flight)["muted"], true);
+    const int64_t tapFrame = tap["frame"];
+    EXPECT_GE((*flight)["frame"].get<int64_t>(), tapFrame - 1);
+    EXPECT_LE((*flight)["frame"].get<int64_t>(), tapFrame);
+}
+
 TEST_F(DriverPlayTest, ARecordedLevelReplaysToTheSameFinalState) {
     testing_support::LogCapture log;
     const std::string rec = (root / "level1.rec").string();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "board/Domino.h"
+#include "board/LevelFile.h"
 #include "board/UndoGroup.h"
 #include "data/PlayerSecret.h"
 #include "framework/GameConfig.h"
@@ -166,23 +168,41 @@ TEST_F(TutorialControllerTest, UndoHintFollowsADrawThatWastedAPlayableHandAndIts
 }
 
 TEST_F(TutorialControllerTest, DoorAndBreadPopupsShowOnceEachWithTheirSound) {
+    // The first level with door tiles, and the first with bread tiles: where one level has
+    // both, the door is explained first and the bread the next time it is played.
+    int door = 0, bread = 0;
+    for (int level = 3; level <= 400 && (!door || !bread); ++level) {
+        char path[128];
+        std::snprintf(path, sizeof path, "%s/levels/level_%03d.json", DOMINO_ASSETS_DIR, level);
+        Kavro::LevelFile::Problems problems;
+        const auto data = Kavro::LevelFile::LoadLevel(path, problems);
+        if (!data) break;
+        for (const auto& t : data->tiles) {
+            if (t.type == Kavro::DominoType::DoorFlip && !door) door = level;
+            if (t.type == Kavro::DominoType::Bread && !bread) bread = level;
+        }
+    }
+    ASSERT_TRUE(door && bread) << "the levels have door and bread tiles";
+
     Boot();
     auto* sound = Kavro::Pool::Get<Kavro::SoundController>();
-    // Level 18 has both kinds: the door comes first, the bread the next time.
     const struct {
-        const char* what;
+        int level;
         engine::GameObject* popup;
+        engine::GameObject* other;
         engine::ui::Button* button;
     } steps[] = {
-        {"door", Overlay()->popupWoodenDoorTile, Overlay()->continueWoodenTileBtn.get()},
-        {"bread", Overlay()->popupBreadTile, Overlay()->continueBreadTile.get()},
+        {door, Overlay()->popupWoodenDoorTile, Overlay()->popupBreadTile,
+         Overlay()->continueWoodenTileBtn.get()},
+        {bread, Overlay()->popupBreadTile, Overlay()->popupWoodenDoorTile,
+         Overlay()->continueBreadTile.get()},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.what);
+        SCOPED_TRACE(step.level);
         sound->ClearPlayed();
-        StartLevel(18);
+        StartLevel(step.level);
         EXPECT_TRUE(On(step.popup));
-        EXPECT_FALSE(On(step.popup == steps[0].popup ? steps[1].popup : steps[0].popup));
+        EXPECT_FALSE(On(step.other));
         EXPECT_EQ(Played("Audio.TUTORIAL_BREAD_DOOR"), 1u);
         TapScreen(CentreOf(step.button));
         Frames(5);
@@ -191,8 +211,8 @@ TEST_F(TutorialControllerTest, DoorAndBreadPopupsShowOnceEachWithTheirSound) {
     EXPECT_TRUE(Player()->passTutorialWoodenTile);
     EXPECT_TRUE(Player()->passTutorialBreadTile);
     sound->ClearPlayed();
-    StartLevel(18);
-    StartLevel(10);
+    StartLevel(door);
+    StartLevel(bread);
     EXPECT_FALSE(On(Overlay()->popupWoodenDoorTile));
     EXPECT_FALSE(On(Overlay()->popupBreadTile));
     EXPECT_EQ(Played("Audio.TUTORIAL_BREAD_DOOR"), 0u);
