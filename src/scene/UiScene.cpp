@@ -5,9 +5,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/UIBuilder.h"
 #include "scene/UiSceneParts.h"
+#include "ui/ScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
@@ -33,15 +35,22 @@ void AddUiGroups(SceneContext& ctx) {
     UINode safe = UIBuilder::Panel(canvas, "SafeArea");
     group->safeArea = safe.Add<engine::ui::SafeArea>();
 
-    AddScreenInGame(canvas);
+    Kavro::ScreenHome* home = AddScreenHome(canvas);
+    group->screenHome = home;
+    Kavro::ScreenInGame* inGame = AddScreenInGame(canvas);
+    home->listHideNoEffect.emplace_back(inGame);
     AddScreenLevelWin(canvas);
     AddScreenLevelLose(canvas);
+    AddHomeNavigation(canvas, group);
 
     AddTutorialOverlay(ctx, canvas);
 
+    AddHomePopups(canvas, group);
     AddHelperPopups(canvas, group);
     AddRewardPanel(canvas, group);
     AddEffects(canvas, group);
+    // The keyboard focus ring, over everything.
+    UIBuilder::Panel(canvas, "FocusRing").Add<engine::ui::FocusRing>();
 
     engine::GameObject* events = UIBuilder::EventSystem();
     group->eventSystem = events->GetComponent<engine::ui::EventSystem>();
