@@ -23,7 +23,11 @@ struct AppOptions {
     // Frames run at exactly 1/60 s, also in a window: recordings and replays need it.
     bool fixedStep = false;
     std::string screenshot;  // PNG path: render headless with the software renderer
-    bool demo = false;       // the sample table instead of the game
+    // Output size in pixels ("WxH") of the window or the screenshot; 0 for the default. The
+    // logical screen takes its shape.
+    int width = 0;
+    int height = 0;
+    bool demo = false;  // the sample table instead of the game
 };
 
 }  // namespace app

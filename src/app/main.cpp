@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/AppOptions.h"
 #include "app/ClockSetting.h"
@@ -93,11 +94,27 @@ int main(int argc, char** argv) {
         ->excludes(clockOption);
     cli.add_option("--screenshot", options.screenshot,
                    "Render the frame after --frames N (default 1) headless to this PNG file");
+    std::string size;
+    cli.add_option("--size", size,
+                   "Window or screenshot size in pixels, such as 1600x900 (default: 540x960 "
+                   "window, 1080x1920 screenshot)")
+        ->excludes(record)
+        ->excludes("--replay");
     cli.add_flag("--demo", options.demo, "Show the sample table instead of the game");
     bool showVersion = false;
     cli.add_flag("--version", showVersion, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
     if (options.driver && !options.headless) return Fail("--driver needs --headless");
+    if (!size.empty()) {
+        char x = 0;
+        std::istringstream in(size);
+        if (!(in >> options.width >> x >> options.height) || x != 'x' || !in.eof() ||
+            options.width < 64 || options.height < 64 || options.width > 8192 ||
+            options.height > 8192)
+            return Fail("--size must be WIDTHxHEIGHT in pixels, 64 to 8192 each, not " + size);
+        // Before the scene wakes, so that the first level is framed for this shape.
+        engine::Screen::FitTo(options.width, options.height);
+    }
     (void)driver;
 
     if (showVersion) {
@@ -166,8 +183,9 @@ int main(int argc, char** argv) {
             "it with --headless to reach the same state");
     std::unique_ptr<engine::SdlRenderer> offscreen;
     if (options.headless && sdlText) {
-        offscreen = engine::SdlRenderer::CreateSoftware(engine::Screen::kReferenceWidth,
-                                                        engine::Screen::kReferenceHeight);
+        offscreen = engine::SdlRenderer::CreateSoftware(
+            options.width > 0 ? options.width : engine::Screen::kReferenceWidth,
+            options.height > 0 ? options.height : engine::Screen::kReferenceHeight);
         if (!offscreen) return Fail("no software renderer for the driver or the replay");
     }
     const ActiveRenderer active(offscreen.get());
