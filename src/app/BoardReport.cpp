@@ -96,7 +96,7 @@ Domino* BoardReport::FindTile(const GamePlayGroup& board, const std::string& nam
 
 bool BoardReport::Opening(const engine::Scene& scene) {
     const GamePlayGroup* board = Board(scene);
-    return board && board->IsInGame() && !board->IsWin() && !board->levelInit;
+    return board && board->IsInGame() && board->state() == Kavro::BoardState::Opening;
 }
 
 bool BoardReport::Animating(const engine::Scene& scene) {
@@ -146,6 +146,7 @@ void BoardReport::AddTo(const engine::Scene& scene, json& state) {
     const GamePlayGroup* board = Board(scene);
     if (!board) return;
     state["levelInit"] = board->levelInit;
+    state["board"] = Kavro::BoardStateName(board->state());
     state["hand"] =
         board->titleHolding ? Describe(*board, *board->titleHolding, false) : json(nullptr);
     state["deck"] = board->deckDomino.size();

@@ -33,6 +33,32 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Commands are flat; ids and arguments nest a little at most. Deeper text is refused while it
+// is read, before anything copies or writes it (both recurse once per level).
+constexpr int kMaxNesting = 16;
+// Ids come back as sent: text, or whole numbers that every JSON reader holds exactly.
+constexpr int64_t kMaxSafeId = (int64_t{1} << 53) - 1;
+
+json ParseCommand(std::string_view line) {
+    return json::parse(line, [](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxNesting)
+            throw CommandError("the command nests deeper than " + std::to_string(kMaxNesting) +
+                               " levels");
+        return true;
+    });
+}
+
+json CheckedId(const json& id) {
+    const bool safeNumber =
+        id.is_number_integer() &&
+        (id.is_number_unsigned() ? id.get<uint64_t>() <= static_cast<uint64_t>(kMaxSafeId)
+                                 : id.get<int64_t>() >= -kMaxSafeId);
+    if (!id.is_string() && !safeNumber)
+        throw CommandError("\"id\" must be a string or a whole number from -" +
+                           std::to_string(kMaxSafeId) + " to " + std::to_string(kMaxSafeId));
+    return id;
+}
+
 std::string Dump(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -194,7 +220,14 @@ struct Driver::Commands {
                     "\"");
             GameStep::SetClock(*setting);
         } else {
-            GameStep::AdvanceClock(Number(cmd, "advance"));
+            const double seconds = Number(cmd, "advance");
+            if (!engine::Clock::IsFixed())
+                throw CommandError(
+                    "\"advance\" moves a fixed clock: start with --clock, or \"set\" it first");
+            if (!GameStep::AdvanceClock(seconds))
+                throw CommandError(
+                    "\"advance\" would take the clock outside the years 1 to 9999; it stays at " +
+                    engine::Clock::Now().ToIsoString());
         }
         return {{"now", engine::Clock::Now().ToIsoString()}};
     }
@@ -272,10 +305,10 @@ std::string Driver::Handle(std::string_view line) {
     json answer;
     json id;
     try {
-        const json cmd = json::parse(line);
+        const json cmd = ParseCommand(line);
         if (!cmd.is_object())
             throw CommandError("a command is a JSON object such as {\"cmd\":\"frames\",\"n\":1}");
-        if (const auto it = cmd.find("id"); it != cmd.end()) id = *it;
+        if (const auto it = cmd.find("id"); it != cmd.end() && !it->is_null()) id = CheckedId(*it);
         if (m_Finished) throw CommandError("the game has quit");
         const std::string name = Text(cmd, "cmd");
         const auto& table = Commands::Table();

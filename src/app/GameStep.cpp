@@ -4,12 +4,15 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/time/Clock.h"
+#include "platform/web/WebRequest.h"
 
 namespace app {
 
 void GameStep::Frame(engine::Scene& scene, float unscaledDelta,
                      const std::function<void()>& render) {
     if (s_Observer.beforeFrame) s_Observer.beforeFrame();
+    // Answers that came in since the last frame are handed over before its logic.
+    engine::WebRequest::Poll();
     scene.RunFrame(unscaledDelta);
     if (render) render();
     scene.RunEndOfFrame();
@@ -27,9 +30,10 @@ void GameStep::SetClock(const ClockSetting& setting) {
     setting.Apply();
 }
 
-void GameStep::AdvanceClock(double seconds) {
+bool GameStep::AdvanceClock(double seconds) {
+    if (!engine::Clock::Advance(seconds)) return false;
     if (s_Observer.clockAdvanced) s_Observer.clockAdvanced(seconds);
-    engine::Clock::Advance(seconds);
+    return true;
 }
 
 void GameStep::Quit(engine::Scene& scene) {

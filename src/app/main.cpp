@@ -8,7 +8,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/AppOptions.h"
 #include "app/ClockSetting.h"
@@ -35,8 +34,15 @@ namespace {
 // A data folder larger than this is left out of a recording.
 constexpr size_t kMaxSnapshotBytes = 16u << 20;
 
+// Set for --replay, whose reader expects one JSON line on standard output however it ends.
+bool s_AnswerFailures = false;
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "domino: %s\n", message.c_str());
+    if (s_AnswerFailures) {
+        std::fprintf(stdout, "%s\n", app::Replayer::FailureLine(message).c_str());
+        std::fflush(stdout);
+    }
     return 2;
 }
 
@@ -61,10 +67,9 @@ struct ActiveRenderer {
     ActiveRenderer& operator=(const ActiveRenderer&) = delete;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    app::AppOptions options;
+// The command line into `options`; a value when the program is done (help, version, a bad
+// command line) with its exit code.
+std::optional<int> ParseOptions(int argc, char** argv, app::AppOptions& options) {
     CLI::App cli{"Domino Puzzle: take free tiles from layered boards by matching faces.", "domino"};
     cli.add_flag("--headless", options.headless, "Run without a window, at fixed 1/60 s frames");
     cli.add_option("--frames", options.frames, "Stop after this many frames")
@@ -81,9 +86,21 @@ int main(int argc, char** argv) {
         "Fix the wall clock at this local time (2026-01-05T23:59:30, optionally with Z or "
         "+hh:mm); it then moves with the frames");
     cli.add_flag("--software", options.software, "Use the software renderer in the window");
-    auto* driver =
-        cli.add_flag("--driver", options.driver,
-                     "Scripted play: JSON commands on standard input, answers on standard output");
+    cli.add_flag("--frame-stats", options.frameStats,
+                 "In a window, print every five seconds and at the end how many frames it drew "
+                 "and at what pace");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window size in points, WIDTHxHEIGHT")
+        ->check([](const std::string& v) {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            return std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' &&
+                           w > 0 && h > 0 && w <= 16384 && h <= 16384
+                       ? std::string()
+                       : "must be WIDTHxHEIGHT, such as 1080x1920";
+        });
+    cli.add_flag("--driver", options.driver,
+                 "Scripted play: JSON commands on standard input, answers on standard output");
     auto* record =
         cli.add_option("--record", options.recordPath,
                        "Record the seed, the clock and every input with its frame to this file");
@@ -96,127 +113,129 @@ int main(int argc, char** argv) {
                    "Render the frame after --frames N (default 1) headless to this PNG file");
     std::string size;
     cli.add_option("--size", size,
-                   "Window or screenshot size in pixels, such as 1600x900 (default: 540x960 "
-                   "window, 1080x1920 screenshot)")
+                   "Size in pixels, WIDTHxHEIGHT, of the screenshot and of the driver's "
+                   "screenshots (default 1080x1920); the game's screen takes its shape")
+        ->check([](const std::string& v) {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            return std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' &&
+                           w >= 64 && h >= 64 && w <= 8192 && h <= 8192
+                       ? std::string()
+                       : "must be WIDTHxHEIGHT, 64 to 8192 each, such as 1600x900";
+        })
         ->excludes(record)
         ->excludes("--replay");
     cli.add_flag("--demo", options.demo, "Show the sample table instead of the game");
     bool showVersion = false;
     cli.add_flag("--version", showVersion, "Print the version and exit");
-    CLI11_PARSE(cli, argc, argv);
-    if (options.driver && !options.headless) return Fail("--driver needs --headless");
-    if (!size.empty()) {
-        char x = 0;
-        std::istringstream in(size);
-        if (!(in >> options.width >> x >> options.height) || x != 'x' || !in.eof() ||
-            options.width < 64 || options.height < 64 || options.width > 8192 ||
-            options.height > 8192)
-            return Fail("--size must be WIDTHxHEIGHT in pixels, 64 to 8192 each, not " + size);
-        // Before the scene wakes, so that the first level is framed for this shape.
-        engine::Screen::FitTo(options.width, options.height);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
     }
-    (void)driver;
-
+    if (!windowSize.empty())
+        std::sscanf(windowSize.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+    // The screen's shape is known before the scene wakes, so that the first level is framed
+    // for it; a recording or a replay keeps the reference screen.
+    if (options.width > 0)
+        engine::Screen::FitTo(options.width, options.height);
+    else if (options.windowWidth > 0 && !options.headless && options.recordPath.empty() &&
+             options.replayPath.empty())
+        engine::Screen::FitTo(options.windowWidth, options.windowHeight);
+    if (options.driver && !options.headless) return Fail("--driver needs --headless");
     if (showVersion) {
         std::printf("%s %s\n", engine::Application::productName().c_str(),
                     engine::Application::version().c_str());
         return 0;
     }
+    return std::nullopt;
+}
 
-    std::string error;
-    std::unique_ptr<app::Replayer> replayer;
-    if (!options.replayPath.empty()) {
-        replayer = app::Replayer::Load(options.replayPath, error);
-        if (!replayer) return Fail(error);
-    }
-
-    // The data folder. Scripted and replayed runs start from a folder of their own, never from
-    // the player's saved game.
-    std::unique_ptr<app::TempFolder> tempData;
+// The data folder. Scripted and replayed runs start from a folder of their own, never from
+// the player's saved game; a replay then restores the recorded saved game into it.
+bool SetUpDataFolder(const app::AppOptions& options, const app::Replayer* replayer,
+                     std::unique_ptr<app::TempFolder>& tempData, std::string& error) {
     if (!options.dataDir.empty()) {
         if (replayer) {
             std::error_code ec;
             if (std::filesystem::exists(options.dataDir, ec) &&
-                !std::filesystem::is_empty(options.dataDir, ec))
-                return Fail(
+                !std::filesystem::is_empty(options.dataDir, ec)) {
+                error =
                     "--replay writes the recorded saved game into --data-dir, which must be "
                     "empty: " +
-                    options.dataDir);
+                    options.dataDir;
+                return false;
+            }
         }
         engine::Application::set_persistentDataPath(options.dataDir);
     } else if (options.driver || replayer) {
         tempData = app::TempFolder::Create("domino-");
-        if (!tempData) return Fail("cannot make a temporary data folder");
+        if (!tempData) {
+            error = "cannot make a temporary data folder";
+            return false;
+        }
         engine::Application::set_persistentDataPath(tempData->path());
     }
-    if (replayer &&
-        !replayer->header().data.Restore(engine::Application::persistentDataPath(), error))
-        return Fail(error);
+    return !replayer ||
+           replayer->header().data.Restore(engine::Application::persistentDataPath(), error);
+}
 
-    // Chance and time: from the recording, the command line, or (recording) fixed at start.
-    const uint32_t seed = replayer
-                              ? replayer->header().seed
-                              : options.seed.value_or(static_cast<uint32_t>(
-                                    std::chrono::steady_clock::now().time_since_epoch().count()));
+// Chance and time: from the recording, the command line, or (recording) fixed at start.
+bool SetUpSeedAndClock(app::AppOptions& options, const app::Replayer* replayer, uint32_t& seed,
+                       app::ClockSetting& clock, std::string& error) {
+    seed = replayer ? replayer->header().seed
+                    : options.seed.value_or(static_cast<uint32_t>(
+                          std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::InitState(seed);
-    app::ClockSetting clock{engine::Clock::UtcNow(), engine::Clock::LocalOffsetMinutes()};
+    clock = {engine::Clock::UtcNow(), engine::Clock::LocalOffsetMinutes()};
     if (replayer) {
         clock = replayer->header().clock;
     } else if (!options.clock.empty()) {
         const auto parsed = app::ClockSetting::Parse(options.clock);
-        if (!parsed)
-            return Fail("--clock must be a local time such as 2026-01-05T23:59:30, not " +
-                        options.clock);
+        if (!parsed) {
+            error =
+                "--clock must be a local time such as 2026-01-05T23:59:30, not " + options.clock;
+            return false;
+        }
         clock = *parsed;
     }
     if (replayer || !options.clock.empty() || !options.recordPath.empty()) clock.Apply();
     options.fixedStep = replayer || !options.recordPath.empty();
+    return true;
+}
 
-    // Text is measured by the active renderer, and the UI's layout follows it. Driver sessions
-    // measure as a window and a screenshot do, so that the rectangles they report are the ones
-    // drawn; a replay measures as its recording did.
-    const bool sdlText =
-        !options.headless || options.driver || (replayer && replayer->header().renderer == "sdl");
-    if (replayer && !options.headless && replayer->header().renderer != "sdl")
-        engine::Log::Warning(
-            "this recording was made headless; a window measures text differently, so replay "
-            "it with --headless to reach the same state");
-    std::unique_ptr<engine::SdlRenderer> offscreen;
-    if (options.headless && sdlText) {
-        offscreen = engine::SdlRenderer::CreateSoftware(
-            options.width > 0 ? options.width : engine::Screen::kReferenceWidth,
-            options.height > 0 ? options.height : engine::Screen::kReferenceHeight);
-        if (!offscreen) return Fail("no software renderer for the driver or the replay");
-    }
-    const ActiveRenderer active(offscreen.get());
+// The recorder of --record, with the data folder as it is before the first frame; null when
+// nothing is recorded or the file cannot be opened (then `error` says why).
+std::unique_ptr<app::Recorder> OpenRecorder(const app::AppOptions& options, uint32_t seed,
+                                            const app::ClockSetting& clock, bool sdlText,
+                                            std::string& error) {
+    if (options.recordPath.empty()) return nullptr;
+    app::RecordHeader header{
+        engine::Application::version(), seed, clock, sdlText ? "sdl" : "null", {}};
+    std::string warning;
+    header.data = app::DataSnapshot::Capture(engine::Application::persistentDataPath(),
+                                             kMaxSnapshotBytes, warning);
+    if (!warning.empty()) engine::Log::Warning(warning);
+    return app::Recorder::Open(options.recordPath, header, error);
+}
 
-    std::unique_ptr<app::Recorder> recorder;
-    if (!options.recordPath.empty()) {
-        app::RecordHeader header{
-            engine::Application::version(), seed, clock, sdlText ? "sdl" : "null", {}};
-        std::string warning;
-        header.data = app::DataSnapshot::Capture(engine::Application::persistentDataPath(),
-                                                 kMaxSnapshotBytes, warning);
-        if (!warning.empty()) engine::Log::Warning(warning);
-        recorder = app::Recorder::Open(options.recordPath, header, error);
-        if (!recorder) return Fail(error);
-    }
-
-    std::FILE* answers = options.driver || replayer ? TakeStdout() : stdout;
-    engine::Scene scene;
-    if (options.demo)
-        scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });
-    else
-        scene.Load(scene::BuildGameScene);
-    if (recorder) recorder->Attach(scene);
-
+// Plays the loaded scene: the replay, then the driver, or else the screenshot or the frame
+// loop; the exit code of the program.
+int Run(engine::Scene& scene, const app::AppOptions& options, app::Replayer* replayer,
+        engine::SdlRenderer* offscreen, std::FILE* answers) {
     int code = 0;
     if (replayer) {
         replayer->Attach(scene);
         const auto done = [&] { return replayer->Done(); };
         code = options.headless ? app::FrameLoop::RunHeadless(scene, options, done)
                                 : app::FrameLoop::RunWindow(scene, options, done);
-        if (code != 0) return code;
+        if (code != 0) {
+            std::fprintf(
+                answers, "%s\n",
+                app::Replayer::FailureLine("no window to replay in; try --headless").c_str());
+            return code;
+        }
         if (engine::Application::quitRequested() && !replayer->Done()) replayer->QuitEarly();
         std::fprintf(answers, "%s\n", replayer->ResultLine().c_str());
         std::fflush(answers);
@@ -245,4 +264,54 @@ int main(int argc, char** argv) {
     }
     app::GameStep::Quit(scene);
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    if (const auto done = ParseOptions(argc, argv, options)) return *done;
+
+    std::string error;
+    std::unique_ptr<app::Replayer> replayer;
+    s_AnswerFailures = !options.replayPath.empty();
+    if (!options.replayPath.empty()) {
+        replayer = app::Replayer::Load(options.replayPath, error);
+        if (!replayer) return Fail(error);
+    }
+    std::unique_ptr<app::TempFolder> tempData;
+    if (!SetUpDataFolder(options, replayer.get(), tempData, error)) return Fail(error);
+    uint32_t seed = 0;
+    app::ClockSetting clock;
+    if (!SetUpSeedAndClock(options, replayer.get(), seed, clock, error)) return Fail(error);
+
+    // Text is measured by the active renderer, and the UI's layout follows it. Driver sessions
+    // measure as a window and a screenshot do, so that the rectangles they report are the ones
+    // drawn; a replay measures as its recording did.
+    const bool sdlText =
+        !options.headless || options.driver || (replayer && replayer->header().renderer == "sdl");
+    if (replayer && !options.headless && replayer->header().renderer != "sdl")
+        engine::Log::Warning(
+            "this recording was made headless; a window measures text differently, so replay "
+            "it with --headless to reach the same state");
+    std::unique_ptr<engine::SdlRenderer> offscreen;
+    if (options.headless && sdlText) {
+        offscreen = engine::SdlRenderer::CreateSoftware(
+            options.width > 0 ? options.width : engine::Screen::kReferenceWidth,
+            options.height > 0 ? options.height : engine::Screen::kReferenceHeight);
+        if (!offscreen) return Fail("no software renderer for the driver or the replay");
+    }
+    const ActiveRenderer active(offscreen.get());
+
+    std::unique_ptr<app::Recorder> recorder = OpenRecorder(options, seed, clock, sdlText, error);
+    if (!recorder && !options.recordPath.empty()) return Fail(error);
+
+    std::FILE* answers = options.driver || replayer ? TakeStdout() : stdout;
+    engine::Scene scene;
+    if (options.demo)
+        scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });
+    else
+        scene.Load(scene::BuildGameScene);
+    if (recorder) recorder->Attach(scene);
+    return Run(scene, options, replayer.get(), offscreen.get(), answers);
 }

@@ -108,6 +108,7 @@ void GamePlayGroup::SetNewLevel(int level) {
     if (auto* tutorial = Pool::Get<ScreenTutorial>()) tutorial->Hide();
     SetBasePosLevel();
     levelInit = false;
+    m_State = BoardState::Opening;
     ResetInitParam();
     m_Level = level;
     if (m_OpenRoutine) StopRoutine(m_OpenRoutine);
@@ -149,6 +150,8 @@ engine::Routine GamePlayGroup::OpenBoardAfterSpawn(int level) {
     const GameConfig* config = Config();
     if (config && config->LevelDelayTutorial(level)) co_await engine::Wait::Seconds(1.0);
     levelInit = true;
+    // A level ended while it opened (a skip, a debug win) stays ended.
+    if (m_State == BoardState::Opening) m_State = BoardState::Playing;
     m_OpenRoutine = {};
     EventController::RaiseEvent(EventList::GamePlay::TUTORIAL_CHECK);
 }
@@ -164,12 +167,9 @@ void GamePlayGroup::CheckWin() {
 }
 
 void GamePlayGroup::SetFinishPlay() {
-    if (PlayerSecret* player = PlayerData()) player->tileDrawAlbum += numberTileCollect;
+    if (PlayerSecret* player = PlayerData())
+        player->tileDrawAlbum = SaturatingAdd(player->tileDrawAlbum, numberTileCollect);
     EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN);
-}
-
-bool GamePlayGroup::IsWin() const {
-    return GameState && dynamic_cast<ScreenLevelWin*>(GameState.get()) != nullptr;
 }
 
 bool GamePlayGroup::IsInGame() const {

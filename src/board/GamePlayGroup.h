@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardState.h"
 #include "board/DominoRules.h"
 #include "framework/LifecycleInterfaces.h"
 #include "framework/_BaseBehaviour.h"
@@ -119,10 +120,15 @@ public:
     // Level end.
     void CheckWin();
     void SetFinishPlay();
-    bool IsWin() const;
+    // Whether the board's play ended in a win (the board state, not the screen focus).
+    bool IsWin() const { return m_State == BoardState::Won; }
     void CheckAllDomino();
     void SetGameState(ScreenUI* screen) { GameState = screen; }
+    // Whether the in-game screen has the focus (no popup or end screen over the board).
     bool IsInGame() const;
+    BoardState state() const { return m_State; }
+    // Set by the board while a level opens and by the game flow when a level ends.
+    void SetBoardState(BoardState state) { m_State = state; }
 
     // The hand, the deck and the board's tiles for the undo group.
     engine::GameObject* levelObject() const { return currentLevelObj; }
@@ -137,6 +143,7 @@ private:
     std::vector<engine::Vector3> m_FramePoints;  // the board, the hand and the deck
     int m_FramedWidth = 0, m_FramedHeight = 0;   // the screen they were framed for
     int m_Level = 0;
+    BoardState m_State = BoardState::Opening;
     engine::RoutineHandle m_OpenRoutine{};
     std::vector<engine::GameObject*> m_ClickEffects;
     std::vector<engine::Ref<Domino>> m_TakenTiles;  // every tile that came into the hand

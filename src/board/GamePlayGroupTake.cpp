@@ -45,7 +45,7 @@ void GamePlayGroup::Update() {
 }
 
 void GamePlayGroup::MouseDownHandle(engine::Vector2 position) {
-    if (!IsInGame() || IsWin() || !levelInit) return;
+    if (!IsInGame() || m_State != BoardState::Playing || !levelInit) return;
     // A tap on a button or panel over the board belongs to the UI.
     if (const auto* ui = engine::ui::EventSystem::current(); ui && ui->IsPointerOverGameObject())
         return;

@@ -2,7 +2,6 @@
 #include "data/Wallet.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "data/DataController.h"
@@ -11,15 +10,10 @@
 #include "framework/EventList.h"
 #include "framework/EventParam.h"
 #include "platform/app/Log.h"
+#include "util/SaturatingAdd.h"
 
 namespace Kavro {
 namespace {
-
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-int32_t SaturatingAdd(int32_t count, int32_t add) {
-    return count > kMax - add ? kMax : count + add;
-}
 
 bool Refused(const char* what, int32_t amount) {
     if (amount >= 0) return false;

@@ -74,11 +74,20 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
         OnNewGame();
         if (auto* confetti = Pool::Get<ConfettiGroup>()) confetti->StopConfetti();
     } else if (gameEvent == EventList::GamePlay::LEVEL_WIN) {
-        if (board) board->SetGameState(Pool::Get<ScreenLevelWin>());
-        OnGameOver();
+        // A second win of the same level (a repeated event) neither steps the level again
+        // nor reports a second game over.
+        const bool wonNow = !board || board->state() != BoardState::Won;
+        if (board) {
+            board->SetGameState(Pool::Get<ScreenLevelWin>());
+            board->SetBoardState(BoardState::Won);
+        }
+        if (wonNow) OnGameOver();
         if (auto* confetti = Pool::Get<ConfettiGroup>()) confetti->ShowConfetti();
     } else if (gameEvent == EventList::GamePlay::LEVEL_LOSE) {
-        if (board) board->SetGameState(Pool::Get<ScreenLevelLose>());
+        if (board) {
+            board->SetGameState(Pool::Get<ScreenLevelLose>());
+            board->SetBoardState(BoardState::Lost);
+        }
         OnGameOver();
     } else if (gameEvent == EventList::GamePlay::LEVEL_SKIP) {
         if (board) board->SetFinishPlay();
@@ -185,7 +194,7 @@ void GameController::PushPlayLevelEvent() {
     if (!player) return;
     ServicesController* services = Services();
     const int level = player->level;
-    player->countPlayLevel += 1;
+    player->countPlayLevel = SaturatingAdd(player->countPlayLevel, 1);
     player->levelTracking = level;
     if (level != player->levelFirstTime) {
         player->levelFirstTime = level;
@@ -206,7 +215,7 @@ void GameController::OnGameOver() {
     if (Kavro::Game* game = Game()) game->SetTimeEndLevel();
     const GamePlayGroup* board = GamePlay();
     const bool win = board && board->IsWin();
-    if (PlayerSecret* player = PlayerData(); player && win) player->level += 1;
+    if (PlayerSecret* player = PlayerData(); player && win) player->AddLevel();
     EventController::RaiseEvent(EventList::SAVE_DATA);
     if (ServicesController* services = Services()) services->PushEvent(TrackingEvent::GameOver());
 }

@@ -1,5 +1,6 @@
 // The game flow's level reporting and level end: the power-of-ten rule, first plays and
-// replays, the level number on a win and a loss, and helpers that cannot go below zero.
+// replays, the level number on a win and a loss, helpers that cannot go below zero, and the
+// board's own state beside the screen focus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +85,22 @@ TEST_F(GameControllerTest, ALossReplaysTheLevelAsAnotherPlayNotAFirstOne) {
     EXPECT_EQ(Count("play_level_first_time"), 1);
 }
 
+TEST_F(GameControllerTest, CountersAtTheirMaximumStayThere) {
+    const int32_t max = INT32_MAX;
+    Kavro::PlayerSecret& p = *player();
+    p.level = p.levelFirstTime = p.countPlayLevel = p.currentStreakCount = max;
+    p.session = max;
+    p.sessionStartLevel = INT32_MIN;
+    p.gold = 0;
+    Raise(Kavro::EventList::GamePlay::NEW_GAME);  // the same level again: one more play
+    EXPECT_EQ(p.countPlayLevel, max);
+    EXPECT_EQ(p.LevelSessionCount(), max);
+    board()->GetCurrentStreakReward();
+    EXPECT_EQ(p.currentStreakCount, max);
+    Raise(Kavro::EventList::GamePlay::LEVEL_SKIP);  // a win
+    EXPECT_EQ(p.level, max);
+}
+
 TEST_F(GameControllerTest, HelpersSpendStockOrOpenTheirPopup) {
     player()->undoHelperCount = 0;
     Raise(Kavro::EventList::GamePlay::UNDO_HELPER);
@@ -106,6 +123,41 @@ TEST_F(GameControllerTest, HelpersSpendStockOrOpenTheirPopup) {
     EXPECT_EQ(board()->deckDomino.size(), deck + 3);
     EXPECT_EQ(player()->addTileHelperCount, 0);
     EXPECT_EQ(Count("use_helper"), 1);
+}
+
+TEST_F(GameControllerTest, TheBoardKeepsItsOwnStateWhateverHasTheFocus) {
+    using Kavro::BoardState;
+    EXPECT_EQ(board()->state(), BoardState::Playing);
+
+    // A popup over the board takes the focus; the board still plays, and has not won.
+    auto* popup = Kavro::Pool::Get<Kavro::PopupUndoHelper>();
+    player()->undoHelperCount = 0;
+    Raise(Kavro::EventList::GamePlay::UNDO_HELPER);
+    ASSERT_TRUE(popup->IsShow);
+    EXPECT_FALSE(board()->IsInGame());
+    EXPECT_EQ(board()->state(), BoardState::Playing);
+    popup->Hide();
+    Frames(2);
+
+    // A win steps the level once, however often it is raised, and stays a win while another
+    // screen has the focus.
+    Raise(Kavro::EventList::GamePlay::LEVEL_WIN);
+    Raise(Kavro::EventList::GamePlay::LEVEL_WIN);
+    EXPECT_EQ(board()->state(), BoardState::Won);
+    EXPECT_EQ(player()->level, 2);
+    EXPECT_EQ(Count("game_over"), 1);
+    board()->SetGameState(popup);
+    EXPECT_TRUE(board()->IsWin());
+
+    Raise(Kavro::EventList::GamePlay::NEW_GAME);
+    EXPECT_EQ(board()->state(), BoardState::Opening);
+    EXPECT_FALSE(board()->IsWin());
+    for (int i = 0; i < 300 && board()->state() == BoardState::Opening; ++i) Frames(1);
+    EXPECT_EQ(board()->state(), BoardState::Playing);
+
+    Raise(Kavro::EventList::GamePlay::LEVEL_LOSE);
+    EXPECT_EQ(board()->state(), BoardState::Lost);
+    EXPECT_EQ(player()->level, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/input/Input.h"
@@ -125,6 +126,14 @@ Vector2 SdlWindow::ToReference(Vector2 pixel, Rect vp) {
     return {x, float(Screen::height()) - yTop};
 }
 
+WindowEvents SdlWindow::WaitEvents(double seconds) {
+    // SDL_WaitEventTimeout takes whole milliseconds; round up so that a due timer has passed
+    // when we wake.
+    const double ms = std::ceil(std::min(seconds, 3600.0) * 1000.0);
+    if (ms >= 1.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    return PollEvents();
+}
+
 WindowEvents SdlWindow::PollEvents() {
     WindowEvents out;
     int ww = 1, wh = 1, ow = 1, oh = 1;
@@ -137,6 +146,7 @@ WindowEvents SdlWindow::PollEvents() {
     auto mousePoint = [&](int x, int y) { return ToReference({x * sx, y * sy}, vp); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        out.any = true;
         switch (e.type) {
             case SDL_QUIT:
                 out.quit = true;
@@ -148,6 +158,16 @@ WindowEvents SdlWindow::PollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED)
                     out.focusGained = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    out.redraw = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                out.redraw = true;
                 break;
             case SDL_MOUSEMOTION:
                 Input::FeedPointerMove(mousePoint(e.motion.x, e.motion.y));

@@ -18,12 +18,14 @@ struct WindowEvents {
     bool quit = false;
     bool focusLost = false;    // focus lost or minimised: the game pauses
     bool focusGained = false;  // back: the game resumes
+    bool redraw = false;       // uncovered, resized or moved to another display: draw again
+    bool any = false;          // something arrived (input or a window change)
 };
 
 class SdlWindow {
 public:
     // Fails (returns null, with the reason in `error`) when no display can be opened.
-    // `width` and `height` of 0 open it at half the reference size.
+    // `width` and `height` are window points; 0 picks half the reference screen.
     static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string& error,
                                            bool software = false, int width = 0, int height = 0);
     ~SdlWindow();
@@ -32,6 +34,8 @@ public:
 
     // Pumps the event queue into Input; call once per frame after Input::NewFrame().
     WindowEvents PollEvents();
+    // The same, after sleeping until an event arrives or `seconds` have passed.
+    WindowEvents WaitEvents(double seconds);
     // The logical screen takes the window's shape at every poll; off, the logical screen
     // keeps its size and shows letterboxed (recordings and replays need a fixed screen).
     bool followShape = true;
