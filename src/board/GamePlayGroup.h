@@ -43,7 +43,7 @@ public:
     // each side (canvas units, which are screen units in the game's canvas).
     float playAreaTop = 370.0f;
     float playAreaBottom = 255.0f;
-    float playAreaSide = 40.0f;
+    float playAreaSide = 16.0f;
     // A tile's largest width on screen, as a share of the screen's width.
     static constexpr float kMaxTileShare = 1.0f / 6.0f;
     engine::Camera* uiCamera = nullptr;
