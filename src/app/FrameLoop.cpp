@@ -18,6 +18,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/web/WebRequest.h"
 
 namespace app {
 
@@ -123,6 +124,8 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         if (onDemand && !renderer.presented() && !ev.any)
             idle = std::min<double>(engine::FrameDemand::IdleSeconds(scene),
                                     engine::Time::maximumDeltaTime());
+        // An answer from the network is handed over at the next frame: keep looking for it.
+        if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);
         if (idle > 0.0) continue;
         // Frames in a row keep to 60 a second on average: a late frame is made up by the next
         // ones (present may already wait for the display; then this hardly sleeps), and a loop
