@@ -32,6 +32,9 @@ void AddUiGroups(SceneContext& ctx) {
     auto* group = canvas.Add<Kavro::UIGroup>();
     group->canvas = canvas.Get<engine::ui::Canvas>();
     group->canvasScaler = canvas.Get<engine::ui::CanvasScaler>();
+    // The whole portrait layout fits any window; a wider or taller window adds room at the
+    // sides or between the top and bottom bars.
+    group->canvasScaler->screenMatchMode = engine::ui::CanvasScaler::ScreenMatchMode::Expand;
     UINode safe = UIBuilder::Panel(canvas, "SafeArea");
     group->safeArea = safe.Add<engine::ui::SafeArea>();
 
