@@ -32,7 +32,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
       m_Shown(std::make_unique<SdlFrameRecord>()) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_Viewport = viewport();
-    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
+    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
@@ -83,7 +83,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_Stats.redrawn = m_PresentOnChange ? 0.0f : 1.0f;
     m_Viewport = viewport();
     // A minimised window has no pixels; keep the last scale rather than divide by zero.
-    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
+    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
     m_ClipEmpty = false;
     m_Frame->Reset();
     m_Frame->clear[0] = Channel(clear.r);
@@ -93,7 +93,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_Frame->viewport[1] = m_Viewport.y;
     m_Frame->viewport[2] = m_Viewport.width;
     m_Frame->viewport[3] = m_Viewport.height;
-    // The bars outside the reference screen stay black.
+    // Bars outside the logical screen (an output of another shape) stay black.
     const Vector2 out = outputSize();
     m_Frame->bars = m_Viewport.x >= 0.5f || m_Viewport.y >= 0.5f ||
                     m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
@@ -339,8 +339,8 @@ void SdlRenderer::ApplyClip(const Rect* r) {
     const int x0 = int(std::floor(m_Viewport.x + r->x * m_Scale));
     const int x1 = int(std::ceil(m_Viewport.x + (r->x + r->width) * m_Scale));
     const int y0 =
-        int(std::floor(m_Viewport.y + (Screen::kReferenceHeight - r->y - r->height) * m_Scale));
-    const int y1 = int(std::ceil(m_Viewport.y + (Screen::kReferenceHeight - r->y) * m_Scale));
+        int(std::floor(m_Viewport.y + (float(Screen::height()) - r->y - r->height) * m_Scale));
+    const int y1 = int(std::ceil(m_Viewport.y + (float(Screen::height()) - r->y) * m_Scale));
     // SDL reads an empty clip rectangle as no clipping at all.
     m_ClipEmpty = r->width <= 0 || r->height <= 0 || x1 <= x0 || y1 <= y0;
     if (m_ClipEmpty) return;
@@ -351,6 +351,42 @@ void SdlRenderer::ApplyClip(const Rect* r) {
 
 void SdlRenderer::DrawQuad(const Quad& q) {
     if (m_ClipEmpty || q.tint.a <= 0.0f) return;
+    // SDL's software renderer (2.26) draws large textured triangles wrongly, and can crash
+    // inside them: a stretched picture is drawn there as a grid of smaller pieces.
+    constexpr float kMaxSpan = 240.0f;
+    ++m_Stats.quads;
+    if (m_Surface && q.texture != kNoTexture) {
+        float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+        for (const Vector2& c : q.corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        const int nx = int(std::ceil((x1 - x0) * m_Scale / kMaxSpan));
+        const int ny = int(std::ceil((y1 - y0) * m_Scale / kMaxSpan));
+        if (nx > 1 || ny > 1) {
+            const int n = std::max(nx, ny);
+            auto at = [](const std::array<Vector2, 4>& p, float s, float t) {
+                return p[0] * ((1 - s) * (1 - t)) + p[1] * (s * (1 - t)) + p[2] * (s * t) +
+                       p[3] * ((1 - s) * t);
+            };
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const float s0 = float(i) / n, s1 = float(i + 1) / n;
+                    const float t0 = float(j) / n, t1 = float(j + 1) / n;
+                    Quad piece = q;
+                    piece.corners = {at(q.corners, s0, t0), at(q.corners, s1, t0),
+                                     at(q.corners, s1, t1), at(q.corners, s0, t1)};
+                    piece.uvs = {at(q.uvs, s0, t0), at(q.uvs, s1, t0), at(q.uvs, s1, t1),
+                                 at(q.uvs, s0, t1)};
+                    PushQuad(piece);
+                }
+            return;
+        }
+    }
+    PushQuad(q);
+}
+
+void SdlRenderer::PushQuad(const Quad& q) {
     SDL_Texture* tex = nullptr;
     Rect uv{0, 0, 1, 1};
     if (q.texture != kNoTexture) {
@@ -370,13 +406,12 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     for (int i = 0; i < 4; ++i) {
         SDL_Vertex v;
         v.position = {m_Viewport.x + q.corners[i].x * m_Scale,
-                      m_Viewport.y + (Screen::kReferenceHeight - q.corners[i].y) * m_Scale};
+                      m_Viewport.y + (float(Screen::height()) - q.corners[i].y) * m_Scale};
         v.color = c;
         v.tex_coord = {uv.x + q.uvs[i].x * uv.width, uv.y + q.uvs[i].y * uv.height};
         m_BatchVertices.push_back(v);
     }
     for (int i : {0, 1, 2, 0, 2, 3}) m_BatchIndices.push_back(base + i);
-    ++m_Stats.quads;
 }
 
 void SdlRenderer::Flush() {
