@@ -26,6 +26,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "scene/GameScene.h"
+#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -33,24 +34,13 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-void ResetStatics() {
-    Kavro::ModuleController::ResetStatics();
-    Kavro::EventController::ResetStatics();
-    Kavro::Controllers::Clear();
-    Kavro::Pool::ClearAll();
-    engine::TweenManager::Clear();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ClearQuit();
-    app::GameStep::ClearObserver();
-    engine::Input::set_feedHook({});
-}
+using testing_support::ResetGameStatics;
 
 // One run of the game, from a fresh data folder, a seed and a clock, as `domino` starts it.
 class GameRun {
 public:
     GameRun(const fs::path& data, uint32_t seed, const app::ClockSetting& clock) {
-        ResetStatics();
+        ResetGameStatics();
         fs::remove_all(data);
         fs::create_directories(data);
         engine::Application::set_persistentDataPath(data.string());
@@ -62,7 +52,7 @@ public:
     }
     ~GameRun() {
         scene.reset();
-        ResetStatics();
+        ResetGameStatics();
         engine::Clock::UseSystemClock();
     }
     std::optional<engine::Scene> scene;
