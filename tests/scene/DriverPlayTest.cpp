@@ -34,13 +34,15 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-using testing_support::ResetGameStatics;
+void ResetStatics() {
+    testing_support::ResetGameStatics();
+}
 
 // One run of the game, from a fresh data folder, a seed and a clock, as `domino` starts it.
 class GameRun {
 public:
     GameRun(const fs::path& data, uint32_t seed, const app::ClockSetting& clock) {
-        ResetGameStatics();
+        ResetStatics();
         fs::remove_all(data);
         fs::create_directories(data);
         engine::Application::set_persistentDataPath(data.string());
@@ -52,7 +54,7 @@ public:
     }
     ~GameRun() {
         scene.reset();
-        ResetGameStatics();
+        ResetStatics();
         engine::Clock::UseSystemClock();
     }
     std::optional<engine::Scene> scene;

@@ -1,5 +1,5 @@
-// Puts back every process-wide piece of the game a booted scene leaves behind, so that the
-// next boot in the same test process starts as a fresh program would.
+// Puts every process-wide piece of game and engine state back as a fresh start finds it, for
+// tests that boot the whole scene more than once in a process.
 #pragma once
 
 #include "app/GameStep.h"
@@ -9,6 +9,7 @@
 #include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/SdkStandIns.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -24,9 +25,10 @@ inline void ResetGameStatics() {
     engine::Time::Reset();
     engine::Input::Reset();
     engine::Application::ClearQuit();
-    engine::ui::KeyboardFocus::Clear();
     app::GameStep::ClearObserver();
     engine::Input::set_feedHook({});
+    engine::sdk::SdkStandIns::ResetAll();
+    engine::ui::KeyboardFocus::Clear();
 }
 
 }  // namespace testing_support
