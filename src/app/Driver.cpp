@@ -12,6 +12,9 @@
 #include "app/GameStep.h"
 #include "app/UiReport.h"
 #include "board/GamePlayGroup.h"
+#include "data/PlayerFieldSetter.h"
+#include "data/PlayerSecret.h"
+#include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/BusySignals.h"
 #include "platform/app/Log.h"
@@ -21,6 +24,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/ScreenHome.h"
 
 namespace app {
 
@@ -247,6 +251,21 @@ struct Driver::Commands {
 
     static json Analytics(Driver& d, const json&) { return GameReport::Analytics(d.m_Scene); }
 
+    static json Player(Driver& d, const json& cmd) {
+        auto* player = Kavro::Pool::Peek<Kavro::PlayerSecret>();
+        if (!player) throw CommandError("the player record is not loaded yet");
+        const std::string error = Kavro::PlayerFieldSetter::Apply(*player, Field(cmd, "set"));
+        if (!error.empty()) throw CommandError(error);
+        // A showing home screen shows the new values at once; every other screen at its next
+        // showing. The frame writes the save.
+        if (auto* home = Kavro::Pool::Peek<Kavro::ScreenHome>(); home && home->IsShow)
+            home->SetupUIHome();
+        d.Step(1);
+        json record;
+        Kavro::WriteJson(record, *player);
+        return {{"player", record}};
+    }
+
     static json Sounds(Driver& d, const json&) { return GameReport::Sounds(d.m_Scene); }
 
     static json Screenshot(Driver& d, const json& cmd) {
@@ -265,7 +284,7 @@ struct Driver::Commands {
             {"press", Press}, {"key", Key},
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
-            {"state", State}, {"analytics", Analytics}, {"sounds", Sounds},
+            {"state", State}, {"analytics", Analytics}, {"player", Player}, {"sounds", Sounds},
             {"screenshot", Screenshot},
             // clang-format on
         };

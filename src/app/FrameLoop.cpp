@@ -58,10 +58,10 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         return 2;
     }
     engine::SdlRenderer renderer(window->renderer());
-    // By hand the window draws only what changed and sleeps while nothing moves; recordings
-    // and replays run every frame, as they were recorded.
+    // The window draws only what changed. By hand it also sleeps while nothing moves;
+    // recordings and replays run every frame, as they were recorded.
     const bool onDemand = !options.fixedStep;
-    renderer.set_presentOnChange(onDemand);
+    renderer.set_presentOnChange(true);
     engine::Renderer::SetActive(&renderer);
     engine::SdlAudioDevice audio;
     engine::AudioDevice::SetActive(&audio);
@@ -70,13 +70,11 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     const auto started = Clock::now();
     auto last = started;
-    auto lastPresent = started;
     auto due = started;  // when the next frame is due, while frames follow each other
     int64_t frames = 0;
     double seconds = 0.0;
     bool paused = false;
     double idle = 0.0;  // seconds the loop may sleep for input before the next frame
-    bool slept = true;
     FrameTimes times;
     // Counts so far, every five seconds and at the end, for measuring tools.
     auto reported = started;
@@ -103,12 +101,10 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         }
         if (ev.redraw) renderer.Invalidate();
         const auto now = Clock::now();
-        if (idle > 0.0) {
-            slept = true;
-            due = now;
-        }
-        const float dt =
-            options.fixedStep ? kFrameSeconds : std::chrono::duration<float>(now - last).count();
+        if (idle > 0.0) due = now;
+        const bool backToBack = idle <= 0.0 && frames > 0;
+        const float spacing = std::chrono::duration<float>(now - last).count();
+        const float dt = options.fixedStep ? kFrameSeconds : spacing;
         last = now;
         GameStep::Frame(scene, dt, [&] {
             engine::FrameRenderer::Render(scene, renderer);
@@ -117,12 +113,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         ++frames;
         seconds += dt;
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
-        if (renderer.presented()) {
-            const auto shown = Clock::now();
-            times.Presented(std::chrono::duration<double>(shown - lastPresent).count(), !slept);
-            lastPresent = shown;
-            slept = false;
-        }
+        times.Frame(spacing, backToBack, renderer.presented());
         // Nothing new on screen and no input: sleep until something is due, at most the
         // longest frame game time takes in one step, so that game time keeps up with the clock.
         idle = 0.0;

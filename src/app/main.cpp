@@ -284,6 +284,9 @@ int main(int argc, char** argv) {
     if (!recorder && !options.recordPath.empty()) return Fail(error);
 
     std::FILE* answers = options.driver || replayer ? TakeStdout() : stdout;
+    // A window by hand shows the board before the sounds are made; recordings, replays and
+    // headless runs make them first, so that they play the same every time.
+    if (!options.headless && !options.fixedStep) scene::SynthesizeSoundsInBackground();
     engine::Scene scene;
     if (options.demo)
         scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });

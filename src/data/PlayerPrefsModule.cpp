@@ -39,5 +39,21 @@ void PlayerPrefsModule::Load(std::function<void()> /*callback*/) {}
 bool PlayerPrefsModule::HasKey(const std::string& key) {
     return PlayerPrefs::HasKey(key);
 }
+StoredText PlayerPrefsModule::ReadStored(const std::string& key) {
+    switch (PlayerPrefs::TypeOf(key)) {
+        case PlayerPrefs::ValueType::None:
+            return {};
+        case PlayerPrefs::ValueType::String:
+            return {StoredText::State::Text, PlayerPrefs::GetString(key, ""), {}};
+        case PlayerPrefs::ValueType::Int:
+            return {StoredText::State::WrongType, {}, "is stored as an integer, not text"};
+        case PlayerPrefs::ValueType::Float:
+            break;
+    }
+    return {StoredText::State::WrongType, {}, "is stored as a float, not text"};
+}
+std::string PlayerPrefsModule::StoredKey(const std::string& key) {
+    return key;
+}
 
 }  // namespace Kavro

@@ -22,6 +22,8 @@ public:
     void Save() override;
     void Load(std::function<void()> callback) override;
     bool HasKey(const std::string& key) override;
+    StoredText ReadStored(const std::string& key) override;
+    std::string StoredKey(const std::string& key) override;
     IJsonService& jsonService() override { return *jsonService_; }
 
 private:

@@ -38,5 +38,11 @@ void SecurePlayerPrefsModule::Load(std::function<void()> /*callback*/) {}
 bool SecurePlayerPrefsModule::HasKey(const std::string& key) {
     return SecurityPlayerPrefs::HasKey(key);
 }
+StoredText SecurePlayerPrefsModule::ReadStored(const std::string& key) {
+    return SecurityPlayerPrefs::Inspect(key);
+}
+std::string SecurePlayerPrefsModule::StoredKey(const std::string& key) {
+    return SecurityPlayerPrefs::StoredKey(key);
+}
 
 }  // namespace Kavro

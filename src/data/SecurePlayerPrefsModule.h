@@ -21,6 +21,8 @@ public:
     void Load(std::function<void()> callback) override;
     // True when the key holds a value that passes the integrity check.
     bool HasKey(const std::string& key) override;
+    StoredText ReadStored(const std::string& key) override;
+    std::string StoredKey(const std::string& key) override;
     IJsonService& jsonService() override { return *jsonService_; }
 
 private:

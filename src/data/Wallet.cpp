@@ -79,6 +79,20 @@ int32_t Wallet::HelperStock(const PlayerSecret& player, HelperKind kind) {
     return player.*HelperOf(kind).stock;
 }
 
+void Wallet::SetGold(PlayerSecret& player, int32_t gold) {
+    if (Refused("setting gold", gold) || player.gold == gold) return;
+    player.gold = gold;
+    GoldChanged(player);
+}
+
+void Wallet::SetHelper(PlayerSecret& player, HelperKind kind, int32_t count) {
+    const HelperInfo& helper = HelperOf(kind);
+    int32_t& stock = player.*helper.stock;
+    if (Refused("setting a helper", count) || stock == count) return;
+    stock = count;
+    HelperChanged(player, helper);
+}
+
 bool Wallet::BuyHelper(PlayerSecret& player, HelperKind kind, int32_t count, int32_t price) {
     if (count < 0 || !SpendGold(player, price)) return false;
     GrantHelper(player, kind, count);

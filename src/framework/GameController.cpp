@@ -59,11 +59,10 @@ void GameController::BehaviourStart() {
         EventController::RaiseEvent(EventList::GamePlay::SCREEN_HOME);
         return;
     }
-    // Without a home screen to land on, a returning player starts the level at once rather
-    // than waiting on a screen that would never show.
+    // A scene without a home screen still lets a returning player play.
     if (player && player->level >= levelBackHome)
-        engine::Log::Info("No home screen yet: level " + std::to_string(player->level) +
-                          " starts at once");
+        engine::Log::Warning("the scene has no home screen: level " +
+                             std::to_string(player->level) + " starts at once");
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }
 

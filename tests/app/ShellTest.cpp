@@ -84,13 +84,16 @@ TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
     EXPECT_GT(drawn, 10) << rest.output;
     EXPECT_LT(drawn, run) << rest.output;
     EXPECT_LT(run, 6 * 60 / 2) << "a window at rest keeps running frames: " << rest.output;
-    // A recording runs and draws every frame at 1/60 s, as its replay will.
+    // A recording runs every frame at 1/60 s, as its replay will (drawing only what changed).
     const ProcessResult rec =
         RunDomino("--seconds 2 --frame-stats --seed 1 --record " + folder.str() +
                       "/a.rec --data-dir " + folder.str() + "/rec",
                   env);
     ASSERT_EQ(rec.status, 0) << rec.output;
-    EXPECT_EQ(WindowCounts(rec.output), std::make_pair(120L, 120L)) << rec.output;
+    const auto [recDrawn, recRun] = WindowCounts(rec.output);
+    EXPECT_EQ(recRun, 120) << rec.output;
+    EXPECT_GT(recDrawn, 10) << rec.output;
+    EXPECT_LE(recDrawn, 120) << rec.output;
 }
 
 }  // namespace

@@ -207,4 +207,47 @@ TEST(SdlRendererTest, OnChangeOnlyNewFramesAreDrawn) {
     EXPECT_EQ(DrawScene(*r).rgba, DrawScene(*plain).rgba);
 }
 
+// Frames that differ in a few quads are drawn again only around them, and what the window then
+// shows is what a full draw of the frame shows: the old place cleared, overlaps blended, clips
+// kept.
+TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
+    auto window = engine::SdlRenderer::CreateSoftware(540, 960);
+    auto plain = engine::SdlRenderer::CreateSoftware(540, 960);
+    ASSERT_TRUE(window && plain);
+    window->set_presentOnChange(true);
+    const auto draw = [](engine::SdlRenderer& r, engine::TextureHandle pic, float x, Color tint) {
+        r.BeginFrame(Color::FromHex(0x204060));
+        r.FillRect({0, 0, 1080, 300}, Color(1, 1, 1, 0.5f));
+        r.DrawTexture({x, 200, 300, 300}, pic, tint);  // over the fill, half inside the clip
+        r.PushClip({0, 0, 540, 1920});
+        r.FillRect({x + 100, 250, 300, 100}, Color(1, 0, 0, 0.5f));
+        r.PopClip();
+        r.DrawTexture({600, 1500, 100, 100}, pic);
+    };
+    const auto picW = window->CreateTexture(Solid(8, 8, 0, 200, 0));
+    const auto picP = plain->CreateTexture(Solid(8, 8, 0, 200, 0));
+    struct Step {
+        float x;
+        Color tint;
+        float most;  // share of the window drawn at most
+    };
+    const Step steps[] = {{100, Color::white(), 1.0f},
+                          {130, Color::white(), 0.2f},
+                          {130, Color(1, 1, 1, 0.5f), 0.2f},
+                          {700, Color::white(), 0.5f}};
+    for (const Step& s : steps) {
+        draw(*window, picW, s.x, s.tint);
+        window->EndFrame();
+        ASSERT_TRUE(window->presented());
+        EXPECT_LE(window->stats().redrawn, s.most) << s.x;
+        PixelBuffer shown, expected;
+        ASSERT_TRUE(window->ReadPixels(shown));
+        draw(*plain, picP, s.x, s.tint);
+        ASSERT_TRUE(plain->ReadPixels(expected));
+        plain->EndFrame();
+        EXPECT_EQ(shown.rgba, expected.rgba) << s.x;
+    }
+    EXPECT_GT(window->stats().redrawn, 0.0f);
+}
+
 }  // namespace

@@ -90,14 +90,23 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
         width = Screen::kReferenceWidth / 2;
         height = Screen::kReferenceHeight / 2;
     }
+    // The accelerated renderer draws with OpenGL: a window made for it from the start is not
+    // destroyed and made again (and mapped twice) when the renderer comes.
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                               (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL));
     w->m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   width, height, windowFlags);
+    if (!w->m_Window && !software)
+        w->m_Window =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->m_Window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    const Uint32 flags =
-        software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No vsync: the frame loop keeps its own 60 Hz schedule, and a present that also waits
+    // for the display turns every frame a little over 16.7 ms into one of 33 ms.
+    const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     w->m_Renderer = SDL_CreateRenderer(w->m_Window, -1, flags);
     if (!w->m_Renderer) w->m_Renderer = SDL_CreateRenderer(w->m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->m_Renderer) {
