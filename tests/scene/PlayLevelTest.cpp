@@ -82,9 +82,12 @@ TEST_P(LateLevelTest, IsWonTapByTapAlongItsStoredLine) {
     const int level = GetParam();
     scene.Load(scene::BuildGameScene);
     WaitUntilOpen();
-    Player()->level = level;
-    Board()->SetNewLevel(level);
-    Frames(5);
+    // A player this far has seen every hint.
+    Kavro::PlayerSecret* p = Player();
+    p->passTutorialStreakBonus = p->passTutorialGoldTile = p->passTutorialUndo = true;
+    p->passTutorialAlbumHome = p->passTutorialWoodenTile = p->passTutorialBreadTile = true;
+    p->level = level;
+    Kavro::EventController::RaiseEvent(Kavro::EventList::GamePlay::NEW_GAME);
     WaitUntilOpen();
     ASSERT_EQ(Board()->level(), level);
     bool doors = false, bread = false, turned = false;
