@@ -13,10 +13,12 @@
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Screen.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/web/WebRequest.h"
 
 namespace app {
 
@@ -57,6 +59,8 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;
     }
+    // A recording's screen is the reference one, so that its replay sees the same layout.
+    window->followShape = options.recordPath.empty() && options.replayPath.empty();
     engine::SdlRenderer renderer(window->renderer());
     // The window draws only what changed. By hand it also sleeps while nothing moves;
     // recordings and replays run every frame, as they were recorded.
@@ -125,6 +129,8 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
             else if (demand <= engine::FrameDemand::kLoopSeconds)
                 idle = demand;
         }
+        // An answer from the network is handed over at the next frame: keep looking for it.
+        if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);
         if (idle > 0.0) continue;
         // Frames in a row keep to 60 a second on average: a late frame is made up by the next
         // ones (present may already wait for the display; then this hardly sleeps), and a loop
@@ -141,7 +147,10 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
 }
 
 int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
-    auto renderer = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    const int width = options.width > 0 ? options.width : engine::Screen::kReferenceWidth;
+    const int height = options.height > 0 ? options.height : engine::Screen::kReferenceHeight;
+    engine::Screen::FitTo(width, height);
+    auto renderer = engine::SdlRenderer::CreateSoftware(width, height);
     if (!renderer) {
         std::fprintf(stderr, "domino: no software renderer for the screenshot\n");
         return 1;

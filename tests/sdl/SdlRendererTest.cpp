@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/input/Screen.h"
 #include "platform/render/PngFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -105,6 +106,27 @@ TEST(SdlRendererTest, LetterboxesAWideOutput) {
     EXPECT_TRUE(Near(At(p, 100, 500), {0, 0, 0}));        // the bar
     EXPECT_TRUE(Near(At(p, 300, 200), {255, 0, 0}));      // inside the red quarter
     EXPECT_TRUE(Near(At(p, 700, 800), {255, 255, 255}));  // the rest of the screen
+}
+
+TEST(SdlRendererTest, AScreenFittedToAWideOutputFillsItWithoutBars) {
+    // The logical screen takes the output's shape: 1600x900 is 3413x1920 logical units, the
+    // reference height kept, and nothing is left black.
+    engine::Screen::FitTo(1600, 900);
+    EXPECT_EQ(engine::Screen::width(), 3413);
+    EXPECT_EQ(engine::Screen::height(), 1920);
+    auto r = engine::SdlRenderer::CreateSoftware(1600, 900);
+    ASSERT_TRUE(r);
+    r->BeginFrame(Color::white());
+    // The right half of the logical screen, anchored to its right edge.
+    r->FillRect({3413.0f / 2, 0, 3413.0f / 2, 1920}, Color::red());
+    PixelBuffer p;
+    ASSERT_TRUE(r->ReadPixels(p));
+    r->EndFrame();
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    EXPECT_TRUE(Near(At(p, 2, 450), {255, 255, 255}));    // no bar at the left edge
+    EXPECT_TRUE(Near(At(p, 1597, 450), {255, 0, 0}));     // the right edge is the screen's
+    EXPECT_TRUE(Near(At(p, 780, 450), {255, 255, 255}));  // just left of the middle
+    EXPECT_TRUE(Near(At(p, 820, 450), {255, 0, 0}));      // just right of it
 }
 
 }  // namespace

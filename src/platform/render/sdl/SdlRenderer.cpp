@@ -35,7 +35,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
       m_Shown(std::make_unique<SdlFrameRecord>()) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_Viewport = viewport();
-    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
+    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
@@ -86,7 +86,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_Stats.redrawn = m_PresentOnChange ? 0.0f : 1.0f;
     m_Viewport = viewport();
     // A minimised window has no pixels; keep the last scale rather than divide by zero.
-    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
+    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
     m_ClipEmpty = false;
     m_Frame->Reset();
     m_Frame->clear[0] = Channel(clear.r);
@@ -96,7 +96,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_Frame->viewport[1] = m_Viewport.y;
     m_Frame->viewport[2] = m_Viewport.width;
     m_Frame->viewport[3] = m_Viewport.height;
-    // The bars outside the reference screen stay black.
+    // Bars outside the logical screen (an output of another shape) stay black.
     const Vector2 out = outputSize();
     m_Frame->bars = m_Viewport.x >= 0.5f || m_Viewport.y >= 0.5f ||
                     m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
@@ -375,8 +375,8 @@ void SdlRenderer::ApplyClip(const Rect* r) {
     const int x0 = int(std::floor(m_Viewport.x + r->x * m_Scale));
     const int x1 = int(std::ceil(m_Viewport.x + (r->x + r->width) * m_Scale));
     const int y0 =
-        int(std::floor(m_Viewport.y + (Screen::kReferenceHeight - r->y - r->height) * m_Scale));
-    const int y1 = int(std::ceil(m_Viewport.y + (Screen::kReferenceHeight - r->y) * m_Scale));
+        int(std::floor(m_Viewport.y + (float(Screen::height()) - r->y - r->height) * m_Scale));
+    const int y1 = int(std::ceil(m_Viewport.y + (float(Screen::height()) - r->y) * m_Scale));
     // SDL reads an empty clip rectangle as no clipping at all.
     m_ClipEmpty = r->width <= 0 || r->height <= 0 || x1 <= x0 || y1 <= y0;
     if (m_ClipEmpty) return;
@@ -406,7 +406,7 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     for (int i = 0; i < 4; ++i) {
         SDL_Vertex v;
         v.position = {m_Viewport.x + q.corners[i].x * m_Scale,
-                      m_Viewport.y + (Screen::kReferenceHeight - q.corners[i].y) * m_Scale};
+                      m_Viewport.y + (float(Screen::height()) - q.corners[i].y) * m_Scale};
         v.color = c;
         v.tex_coord = {uv.x + q.uvs[i].x * uv.width, uv.y + q.uvs[i].y * uv.height};
         m_BatchVertices.push_back(v);
