@@ -387,6 +387,42 @@ void SdlRenderer::ApplyClip(const Rect* r) {
 
 void SdlRenderer::DrawQuad(const Quad& q) {
     if (m_ClipEmpty || q.tint.a <= 0.0f) return;
+    // SDL's software renderer (2.26) draws large textured triangles wrongly, and can crash
+    // inside them: a stretched picture is drawn there as a grid of smaller pieces.
+    constexpr float kMaxSpan = 240.0f;
+    ++m_Stats.quads;
+    if (m_Surface && q.texture != kNoTexture) {
+        float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+        for (const Vector2& c : q.corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        const int nx = int(std::ceil((x1 - x0) * m_Scale / kMaxSpan));
+        const int ny = int(std::ceil((y1 - y0) * m_Scale / kMaxSpan));
+        if (nx > 1 || ny > 1) {
+            const int n = std::max(nx, ny);
+            auto at = [](const std::array<Vector2, 4>& p, float s, float t) {
+                return p[0] * ((1 - s) * (1 - t)) + p[1] * (s * (1 - t)) + p[2] * (s * t) +
+                       p[3] * ((1 - s) * t);
+            };
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const float s0 = float(i) / n, s1 = float(i + 1) / n;
+                    const float t0 = float(j) / n, t1 = float(j + 1) / n;
+                    Quad piece = q;
+                    piece.corners = {at(q.corners, s0, t0), at(q.corners, s1, t0),
+                                     at(q.corners, s1, t1), at(q.corners, s0, t1)};
+                    piece.uvs = {at(q.uvs, s0, t0), at(q.uvs, s1, t0), at(q.uvs, s1, t1),
+                                 at(q.uvs, s0, t1)};
+                    PushQuad(piece);
+                }
+            return;
+        }
+    }
+    PushQuad(q);
+}
+
+void SdlRenderer::PushQuad(const Quad& q) {
     SDL_Texture* tex = nullptr;
     Rect uv{0, 0, 1, 1};
     if (q.texture != kNoTexture) {
@@ -412,7 +448,6 @@ void SdlRenderer::DrawQuad(const Quad& q) {
         m_BatchVertices.push_back(v);
     }
     for (int i : {0, 1, 2, 0, 2, 3}) m_BatchIndices.push_back(base + i);
-    ++m_Stats.quads;
 }
 
 void SdlRenderer::Flush() {

@@ -62,6 +62,8 @@ protected:
     void ApplyClip(const Rect* r) override;
 
 private:
+    // One quad into the batch, as it is.
+    void PushQuad(const Quad& q);
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
     void Flush();
 
