@@ -125,6 +125,13 @@ TEST_F(HomeScreenTest, TheBottomBarSlidesHomeAsideAndBack) {
         }
         EXPECT_TRUE(ui->bottomBar->activeSelf()) << "the bar stays to come back with";
     }
+    // Esc on a side panel goes back home.
+    Press("Canvas/BottomBar/shopButton");
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    EXPECT_TRUE(home->IsShow);
+    EXPECT_FALSE(ui->popupShop->IsShow);
+    EXPECT_FALSE(ui->popupQuitGame->IsShow);
     // A second press while the shop is still opening does nothing more.
     Ok({{"cmd", "press"}, {"path", "Canvas/BottomBar/shopButton"}});
     const float midway = home->mainPanel->anchoredPosition().x;

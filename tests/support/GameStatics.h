@@ -12,6 +12,7 @@
 #include "platform/sdk/SdkStandIns.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace testing_support {
 
@@ -27,6 +28,7 @@ inline void ResetGameStatics() {
     app::GameStep::ClearObserver();
     engine::Input::set_feedHook({});
     engine::sdk::SdkStandIns::ResetAll();
+    engine::ui::KeyboardFocus::Clear();
 }
 
 }  // namespace testing_support

@@ -30,24 +30,12 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "scene/GameScene.h"
+#include "support/GameStatics.h"
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-inline void ResetHomeStatics() {
-    Kavro::ModuleController::ResetStatics();
-    Kavro::EventController::ResetStatics();
-    Kavro::Controllers::Clear();
-    Kavro::Pool::ClearAll();
-    engine::TweenManager::Clear();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ClearQuit();
-    engine::ui::KeyboardFocus::Clear();
-    app::GameStep::ClearObserver();
-}
 
 inline constexpr const char* kPlay = "Canvas/ScreenHome/mainPanel/playBtn";
 
@@ -68,7 +56,7 @@ protected:
     // Starts the game on the data folder as it is, as `domino --driver` does.
     app::Driver& Start() {
         Stop();
-        ResetHomeStatics();
+        ResetGameStatics();
         engine::Application::set_persistentDataPath(data.string());
         engine::PlayerPrefs::UseFile((data / engine::PlayerPrefs::kFileName).string());
         engine::Random::InitState(7);
@@ -83,7 +71,7 @@ protected:
         if (driver) driver->Handle(R"({"cmd":"quit"})");
         driver.reset();
         scene.reset();
-        ResetHomeStatics();
+        ResetGameStatics();
         engine::Clock::UseSystemClock();
     }
     // A player who has reached `level` and comes back to the game.

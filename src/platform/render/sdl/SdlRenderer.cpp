@@ -16,6 +16,9 @@
 namespace engine {
 
 namespace {
+// An unlikely colour for the one pixel that tells whether the back buffer keeps its frame.
+constexpr uint8_t kMark[3] = {3, 251, 7};
+
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -99,7 +102,24 @@ void SdlRenderer::BeginFrame(Color clear) {
                     m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
     m_Recording = m_PresentOnChange;
     m_Committed = false;
+    if (m_Recording && m_BackBuffer == BackBuffer::Marked) CheckMark();
     if (!m_Recording) ClearOutput(*m_Frame);
+}
+
+void SdlRenderer::CheckMark() {
+    uint8_t px[4] = {0, 0, 0, 0};
+    const SDL_Rect corner{0, 0, 1, 1};
+    const bool kept =
+        SDL_RenderReadPixels(m_Renderer, &corner, SDL_PIXELFORMAT_RGBA32, px, 4) == 0 &&
+        px[0] == kMark[0] && px[1] == kMark[1] && px[2] == kMark[2];
+    m_BackBuffer = kept ? BackBuffer::Kept : BackBuffer::NotKept;
+    // The next frame is drawn whole, over the mark.
+    m_PictureValid = false;
+    m_Changed = true;
+    if (kept && m_Picture) {
+        SDL_DestroyTexture(m_Picture);
+        m_Picture = nullptr;
+    }
 }
 
 void SdlRenderer::ClearOutput(const SdlFrameRecord& f) {
@@ -168,6 +188,12 @@ void SdlRenderer::Play(const SdlDrawOp& op, const SdlFrameRecord& f) {
 
 bool SdlRenderer::KeepPicture(int width, int height) {
     if (m_PictureFailed || width <= 0 || height <= 0) return false;
+    if (m_BackBuffer == BackBuffer::Kept) {
+        if (m_PictureWidth != width || m_PictureHeight != height) m_PictureValid = false;
+        m_PictureWidth = width;
+        m_PictureHeight = height;
+        return true;
+    }
     if (m_Picture && m_PictureWidth == width && m_PictureHeight == height) return true;
     if (m_Picture) SDL_DestroyTexture(m_Picture);
     m_PictureValid = false;
@@ -192,7 +218,7 @@ void SdlRenderer::Commit(const SDL_Rect* area) {
     const Vector2 out = outputSize();
     const int w = int(out.x), h = int(out.y);
     if (KeepPicture(w, h)) {
-        SDL_SetRenderTarget(m_Renderer, m_Picture);
+        if (m_BackBuffer != BackBuffer::Kept) SDL_SetRenderTarget(m_Renderer, m_Picture);
         const SDL_Rect whole{0, 0, w, h};
         const SDL_Rect& a = area && m_PictureValid ? *area : whole;
         m_Area[0] = a.x, m_Area[1] = a.y, m_Area[2] = a.w, m_Area[3] = a.h;
@@ -227,11 +253,21 @@ void SdlRenderer::EndFrame() {
             else
                 Commit(partial ? &area : nullptr);
         }
-        if (draw && m_Picture && !m_PictureFailed && m_Committed) {
-            SDL_SetRenderTarget(m_Renderer, nullptr);
-            SDL_RenderSetClipRect(m_Renderer, nullptr);
-            SDL_RenderCopy(m_Renderer, m_Picture, nullptr, nullptr);
+        if (draw && m_Committed && !m_PictureFailed) {
+            if (m_BackBuffer != BackBuffer::Kept) {
+                SDL_SetRenderTarget(m_Renderer, nullptr);
+                SDL_RenderSetClipRect(m_Renderer, nullptr);
+                SDL_RenderCopy(m_Renderer, m_Picture, nullptr, nullptr);
+            }
             m_PictureValid = true;
+            if (m_BackBuffer == BackBuffer::Unknown) {
+                SDL_RenderSetClipRect(m_Renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_Renderer, kMark[0], kMark[1], kMark[2], 255);
+                const SDL_Rect corner{0, 0, 1, 1};
+                SDL_RenderFillRect(m_Renderer, &corner);
+                m_BackBuffer = BackBuffer::Marked;
+            }
         }
         std::swap(m_Frame, m_Shown);
         m_Recording = false;
