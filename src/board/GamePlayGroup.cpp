@@ -19,7 +19,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/CameraFraming.h"
 #include "platform/tween/Tweens.h"
-#include "tutorial/ScreenTutorial.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelWin.h"
 #include "ui/SoundController.h"
@@ -105,7 +104,6 @@ bool GamePlayGroup::LevelHaveTileSpecial(DominoType type) const {
 }
 
 void GamePlayGroup::SetNewLevel(int level) {
-    if (auto* tutorial = Pool::Get<ScreenTutorial>()) tutorial->Hide();
     SetBasePosLevel();
     levelInit = false;
     m_State = BoardState::Opening;

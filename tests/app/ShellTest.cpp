@@ -76,9 +76,20 @@ TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
     // keeps allocations the checker reports from unknown modules.
     const std::string env =
         "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
-    // Level 1 opens in about a second and a half, then nothing moves until the player does.
+    // A player past the first two levels, whose hints bob a hand until the player taps: the
+    // developer's win button ends them through the driver.
+    const std::string data = folder.str() + "/rest";
+    const std::string win =
+        R"({"cmd":"settle"}\n{"cmd":"press","path":"Canvas/ScreenInGame/btnLevelWin"}\n)"
+        R"({"cmd":"settle"}\n{"cmd":"press","path":"Canvas/ScreenLevelWin/RewardPanel/noThanksBtn"}\n)";
+    const ProcessResult past =
+        RunDomino("--headless --driver --seed 1 --data-dir " + data,
+                  "printf '" + win + win + "' | " + env + " DOMINO_TEST_BUTTONS=1");
+    ASSERT_EQ(past.status, 0) << past.output;
+    ASSERT_EQ(past.output.find("\"ok\":false"), std::string::npos) << past.output;
+    // Level 3 opens in about a second, then nothing moves until the player does.
     const ProcessResult rest =
-        RunDomino("--seconds 6 --frame-stats --seed 1 --data-dir " + folder.str() + "/rest", env);
+        RunDomino("--seconds 6 --frame-stats --seed 1 --data-dir " + data, env);
     ASSERT_EQ(rest.status, 0) << rest.output;
     const auto [drawn, run] = WindowCounts(rest.output);
     EXPECT_GT(drawn, 10) << rest.output;
