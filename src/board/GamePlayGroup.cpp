@@ -27,6 +27,11 @@
 
 namespace Kavro {
 
+int GamePlayGroup::DeckLayer() {
+    static const int layer = engine::LayerMask::NameToLayer("Deck");
+    return layer;
+}
+
 void GamePlayGroup::LocateGroup() {
     Pool::Set<GamePlayGroup>(this);
 }
@@ -143,8 +148,12 @@ void GamePlayGroup::SetNewLevel(int level) {
     m_OpenRoutine = StartRoutine(OpenBoardAfterSpawn(level));
 }
 
+engine::Camera* GamePlayGroup::BoardCamera() const {
+    return mainCamera ? mainCamera.get() : engine::Camera::main();
+}
+
 void GamePlayGroup::FrameCameraToLevel() {
-    engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
+    engine::Camera* cam = BoardCamera();
     if (!cam || listDomino.empty()) return;
     // Half a tile's length around every tile centre, and never tighter than a small board,
     // so that the first levels' tiles do not grow to the size of the screen.

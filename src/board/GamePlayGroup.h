@@ -34,24 +34,25 @@ struct DominoSquareData;
 class GamePlayGroup : public _BaseBehaviour, public IGroup {
 public:
     engine::Ref<ScreenUI> GameState;
-    engine::Camera* mainCamera = nullptr;
+    engine::Ref<engine::Camera> mainCamera;
     // When set, each new level moves the camera so that its board, the hand and the deck fill
     // the play area (a small first level is not lost in a frame made for the widest board).
     bool frameCameraToLevel = false;
     engine::Vector3 cameraEuler{58.0f, 0.0f, 0.0f};
     engine::Rect cameraViewport{0.03f, 0.16f, 0.94f, 0.66f};
-    engine::Camera* uiCamera = nullptr;
-    engine::GameObject* currentLevelObj = nullptr;
+    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<engine::GameObject> currentLevelObj;
     std::vector<Domino*> listDomino;
-    Domino* titleHolding = nullptr;
-    static inline int maskBar = 0;
+    engine::Ref<Domino> titleHolding;
+    // The layers a tap on the board can hit: the tiles and the deck row.
+    int maskBar = 0;
     engine::Vector3 basePosHolding;
     bool levelInit = false;
     int numberTileCollect = 0;
     int countDeckTileSame = 0;
-    Domino* tileHoldingBase = nullptr;
+    engine::Ref<Domino> tileHoldingBase;
     std::vector<Domino*> deckDomino;
-    Domino* tileDeckBase = nullptr;
+    engine::Ref<Domino> tileDeckBase;
     engine::Vector3 basePosTileDeck;
     engine::Vector3 deckTileSpacing{-0.5f, -0.7f, 0.24f};
     int indexTileDeckBase = 0;
@@ -60,7 +61,7 @@ public:
     int numberAddTileHelperUse = 0;
     int numberGoldTileHelperUse = 0;
     int numberUndoHelperUse = 0;
-    Domino* _previousTile = nullptr;
+    engine::Ref<Domino> _previousTile;
 
     void LocateGroup() override;
     void Start() override;
@@ -69,12 +70,16 @@ public:
     // Level set-up.
     void SetNewLevel(int level);
     void FrameCameraToLevel();
+    // The camera that shows the board: `mainCamera`, or the scene's main camera.
+    engine::Camera* BoardCamera() const;
     void SetBasePosLevel();
     void ResetInitParam();
     void ResetTileHolding();
     void SetupDomino();
     void CreateTitleDeck();
     void AnimSpawnDomino();
+    // The layer of the deck's face-down row, which a tap draws from.
+    static int DeckLayer();
     static void CheckChildrenRecursive(engine::Transform* parent, std::vector<Domino*>& out);
     bool LevelHaveTileSpecial(DominoType type) const;
     DominoSettings* CurrentSettings() const;

@@ -51,7 +51,7 @@ void GamePlayGroup::AddNewTileToDeck(int i) {
                                                   : Vector3::zero());
     go->set_tag("Deck");
     go->set_name("TileDeck" + std::to_string(i));
-    go->set_layer(12);
+    go->set_layer(DeckLayer());
     Domino* tile = go->GetComponent<Domino>();
     if (!tile) return;
     if (tile->anim) tile->anim->SetTrigger("Spawn");

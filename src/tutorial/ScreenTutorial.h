@@ -11,8 +11,8 @@ namespace Kavro {
 
 class ScreenTutorial : public ScreenUI {
 public:
-    engine::GameObject* tutUndo = nullptr;
-    engine::GameObject* tutGoldTileBonus = nullptr;
+    engine::Ref<engine::GameObject> tutUndo;
+    engine::Ref<engine::GameObject> tutGoldTileBonus;
 
     void LocateScreen() override { Pool::Set<ScreenTutorial>(this); }
     bool IsUndoHintOnScreen() const { return IsShow && tutUndo && tutUndo->activeInHierarchy(); }
