@@ -144,7 +144,7 @@ void GamePlayGroup::SetNewLevel(int level) {
     ResetTileHolding();
     CreateTitleDeck();
     AnimSpawnDomino();
-    if (auto* sound = SoundController()) sound->PlaySound("Audio.DOMINO_SHUFFLE");
+    if (auto* sound = SoundController()) sound->PlaySound(EventList::Audio::DOMINO_SHUFFLE);
     m_OpenRoutine = StartRoutine(OpenBoardAfterSpawn(level));
 }
 
