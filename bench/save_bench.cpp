@@ -73,6 +73,46 @@ void BM_LoadFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullRecord)->Unit(benchmark::kMicrosecond);
 
+// A record bloated by a version map of `entries` entries (100,000 make about 1.8 MB), written
+// straight into the store as text: how long a start takes to read it.
+void BM_LoadBloatedRecord(benchmark::State& state) {
+    StoreFolder folder;
+    Kavro::JsonDotNetModule json;
+    Kavro::SecurePlayerPrefsModule secure(json);
+    Kavro::PlayerSecret p = FullRecord();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        p.dictUserVersion["1." + std::to_string(i)] = "AB_" + std::to_string(i);
+    secure.SetString("PlayerData", json.ToJson(p));
+    secure.Save();
+    for (auto _ : state) {
+        engine::PlayerPrefs::Reload();
+        auto loaded = secure.GetObject("PlayerData", Kavro::PlayerSecret{});
+        benchmark::DoNotOptimize(loaded.gold);
+    }
+}
+BENCHMARK(BM_LoadBloatedRecord)
+    ->Arg(10'000)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// Writing the same record's text: the save of a start that read it before the caps.
+void BM_WriteBloatedRecord(benchmark::State& state) {
+    Kavro::JsonDotNetModule json;
+    Kavro::PlayerSecret p = FullRecord();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        p.dictUserVersion["1." + std::to_string(i)] = "AB_" + std::to_string(i);
+    for (auto _ : state) {
+        const std::string text = json.ToJson(p);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_WriteBloatedRecord)
+    ->Arg(10'000)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_KeyDerivation(benchmark::State& state) {
     const std::vector<uint8_t> salt = {1, 2, 3, 4, 5, 6, 7, 8};
     for (auto _ : state) {

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dataDir;
     std::optional<uint32_t> seed;
     bool software = false;
+    int windowWidth = 0, windowHeight = 0;  // window points; 0: half the reference screen
+    bool frameStats = false;                // the window's frame counts and pace at the end
     // The wall clock fixed at start, as local time ("2026-01-05T23:59:30", optionally with
     // "Z" or an offset such as "+01:00"); it then moves with the frames.
     std::string clock;

@@ -37,7 +37,16 @@ std::optional<ClockSetting> ClockSetting::Parse(std::string_view text) {
     s.utc = engine::DateTime(
         parsed->Ticks() - s.offsetMinutes * 60LL * engine::DateTime::TicksPerSecond,
         engine::DateTimeKind::Utc);
+    if (!s.InRange()) return std::nullopt;
     return s;
+}
+
+bool ClockSetting::InRange() const {
+    if (offsetMinutes < -kMaxOffsetMinutes || offsetMinutes > kMaxOffsetMinutes ||
+        !engine::DateTime::InRange(utc.Ticks()))
+        return false;
+    return engine::DateTime::InRange(utc.Ticks() +
+                                     offsetMinutes * 60LL * engine::DateTime::TicksPerSecond);
 }
 
 void ClockSetting::Apply() const {

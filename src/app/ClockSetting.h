@@ -15,7 +15,13 @@ struct ClockSetting {
     engine::DateTime utc;
     int offsetMinutes = 0;
 
+    // Offsets in use around the world stay within 14 hours of UTC.
+    static constexpr int kMaxOffsetMinutes = 14 * 60;
+
+    // Nullopt for text that is not such a time, or one the clock cannot hold.
     static std::optional<ClockSetting> Parse(std::string_view text);
+    // Both the UTC and the local moment are dates a DateTime holds, and the offset is real.
+    bool InRange() const;
     // Fixes the engine clock at this setting; it then follows the frames.
     void Apply() const;
 };

@@ -12,6 +12,9 @@
 #include "app/GameStep.h"
 #include "app/UiReport.h"
 #include "board/GamePlayGroup.h"
+#include "data/PlayerFieldSetter.h"
+#include "data/PlayerSecret.h"
+#include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/BusySignals.h"
 #include "platform/app/Log.h"
@@ -21,6 +24,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/ScreenHome.h"
 
 namespace app {
 
@@ -32,6 +36,32 @@ namespace {
 struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Commands are flat; ids and arguments nest a little at most. Deeper text is refused while it
+// is read, before anything copies or writes it (both recurse once per level).
+constexpr int kMaxNesting = 16;
+// Ids come back as sent: text, or whole numbers that every JSON reader holds exactly.
+constexpr int64_t kMaxSafeId = (int64_t{1} << 53) - 1;
+
+json ParseCommand(std::string_view line) {
+    return json::parse(line, [](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxNesting)
+            throw CommandError("the command nests deeper than " + std::to_string(kMaxNesting) +
+                               " levels");
+        return true;
+    });
+}
+
+json CheckedId(const json& id) {
+    const bool safeNumber =
+        id.is_number_integer() &&
+        (id.is_number_unsigned() ? id.get<uint64_t>() <= static_cast<uint64_t>(kMaxSafeId)
+                                 : id.get<int64_t>() >= -kMaxSafeId);
+    if (!id.is_string() && !safeNumber)
+        throw CommandError("\"id\" must be a string or a whole number from -" +
+                           std::to_string(kMaxSafeId) + " to " + std::to_string(kMaxSafeId));
+    return id;
+}
 
 std::string Dump(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -194,7 +224,14 @@ struct Driver::Commands {
                     "\"");
             GameStep::SetClock(*setting);
         } else {
-            GameStep::AdvanceClock(Number(cmd, "advance"));
+            const double seconds = Number(cmd, "advance");
+            if (!engine::Clock::IsFixed())
+                throw CommandError(
+                    "\"advance\" moves a fixed clock: start with --clock, or \"set\" it first");
+            if (!GameStep::AdvanceClock(seconds))
+                throw CommandError(
+                    "\"advance\" would take the clock outside the years 1 to 9999; it stays at " +
+                    engine::Clock::Now().ToIsoString());
         }
         return {{"now", engine::Clock::Now().ToIsoString()}};
     }
@@ -214,6 +251,21 @@ struct Driver::Commands {
 
     static json Analytics(Driver& d, const json&) { return GameReport::Analytics(d.m_Scene); }
 
+    static json Player(Driver& d, const json& cmd) {
+        auto* player = Kavro::Pool::Peek<Kavro::PlayerSecret>();
+        if (!player) throw CommandError("the player record is not loaded yet");
+        const std::string error = Kavro::PlayerFieldSetter::Apply(*player, Field(cmd, "set"));
+        if (!error.empty()) throw CommandError(error);
+        // A showing home screen shows the new values at once; every other screen at its next
+        // showing. The frame writes the save.
+        if (auto* home = Kavro::Pool::Peek<Kavro::ScreenHome>(); home && home->IsShow)
+            home->SetupUIHome();
+        d.Step(1);
+        json record;
+        Kavro::WriteJson(record, *player);
+        return {{"player", record}};
+    }
+
     static json Sounds(Driver& d, const json&) { return GameReport::Sounds(d.m_Scene); }
 
     static json Screenshot(Driver& d, const json& cmd) {
@@ -232,7 +284,7 @@ struct Driver::Commands {
             {"press", Press}, {"key", Key},
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
-            {"state", State}, {"analytics", Analytics}, {"sounds", Sounds},
+            {"state", State}, {"analytics", Analytics}, {"player", Player}, {"sounds", Sounds},
             {"screenshot", Screenshot},
             // clang-format on
         };
@@ -272,10 +324,10 @@ std::string Driver::Handle(std::string_view line) {
     json answer;
     json id;
     try {
-        const json cmd = json::parse(line);
+        const json cmd = ParseCommand(line);
         if (!cmd.is_object())
             throw CommandError("a command is a JSON object such as {\"cmd\":\"frames\",\"n\":1}");
-        if (const auto it = cmd.find("id"); it != cmd.end()) id = *it;
+        if (const auto it = cmd.find("id"); it != cmd.end() && !it->is_null()) id = CheckedId(*it);
         if (m_Finished) throw CommandError("the game has quit");
         const std::string name = Text(cmd, "cmd");
         const auto& table = Commands::Table();

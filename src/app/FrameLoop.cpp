@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "platform/app/Application.h"
+#include "platform/app/FrameDemand.h"
 #include "platform/app/Log.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
@@ -14,6 +16,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SdlRenderer.h"
+#include "platform/time/Time.h"
 
 namespace app {
 
@@ -48,24 +51,47 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
                          const std::function<bool()>& done) {
     std::string error;
     auto window =
-        engine::SdlWindow::Open(engine::Application::productName(), error, options.software);
+        engine::SdlWindow::Open(engine::Application::productName(), error, options.software,
+                                options.windowWidth, options.windowHeight);
     if (!window) {
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;
     }
     engine::SdlRenderer renderer(window->renderer());
+    // By hand the window draws only what changed and sleeps while nothing moves; recordings
+    // and replays run every frame, as they were recorded.
+    const bool onDemand = !options.fixedStep;
+    renderer.set_presentOnChange(onDemand);
     engine::Renderer::SetActive(&renderer);
     engine::SdlAudioDevice audio;
     engine::AudioDevice::SetActive(&audio);
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto started = Clock::now();
+    auto last = started;
+    auto lastPresent = started;
+    auto due = started;  // when the next frame is due, while frames follow each other
     int64_t frames = 0;
     double seconds = 0.0;
     bool paused = false;
+    double idle = 0.0;  // seconds the loop may sleep for input before the next frame
+    bool slept = true;
+    FrameTimes times;
+    // Counts so far, every five seconds and at the end, for measuring tools.
+    auto reported = started;
+    const auto report = [&](Clock::time_point at) {
+        std::fprintf(stderr, "domino: %s; %lld frames run\n",
+                     times.Summary(std::chrono::duration<double>(at - started).count()).c_str(),
+                     static_cast<long long>(frames));
+        std::fflush(stderr);
+        reported = at;
+    };
     // A replay's pauses come from its recording, not from the window's focus.
     const bool followFocus = options.replayPath.empty();
     while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
-        const engine::WindowEvents ev = window->PollEvents();
+        const engine::WindowEvents ev =
+            idle > 0.0 ? window->WaitEvents(idle) : window->PollEvents();
         if (ev.quit) break;
         if (ev.focusLost && !paused && followFocus) {
             paused = true;
@@ -75,7 +101,12 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
             paused = false;
             GameStep::Pause(scene, false);
         }
+        if (ev.redraw) renderer.Invalidate();
         const auto now = Clock::now();
+        if (idle > 0.0) {
+            slept = true;
+            due = now;
+        }
         const float dt =
             options.fixedStep ? kFrameSeconds : std::chrono::duration<float>(now - last).count();
         last = now;
@@ -85,11 +116,29 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         });
         ++frames;
         seconds += dt;
-        // Present may not wait for the display (software renderer): keep to the frame rate.
-        const auto target = now + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(1.0 / 60.0));
-        std::this_thread::sleep_until(target);
+        if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
+        if (renderer.presented()) {
+            const auto shown = Clock::now();
+            times.Presented(std::chrono::duration<double>(shown - lastPresent).count(), !slept);
+            lastPresent = shown;
+            slept = false;
+        }
+        // Nothing new on screen and no input: sleep until something is due, at most the
+        // longest frame game time takes in one step, so that game time keeps up with the clock.
+        idle = 0.0;
+        if (onDemand && !renderer.presented() && !ev.any)
+            idle = std::min<double>(engine::FrameDemand::IdleSeconds(scene),
+                                    engine::Time::maximumDeltaTime());
+        if (idle > 0.0) continue;
+        // Frames in a row keep to 60 a second on average: a late frame is made up by the next
+        // ones (present may already wait for the display; then this hardly sleeps), and a loop
+        // more than a frame behind starts afresh rather than rushing.
+        due += frame;
+        const auto after = Clock::now();
+        if (after > due + frame) due = after;
+        std::this_thread::sleep_until(due);
     }
+    if (options.frameStats) report(Clock::now());
     engine::AudioDevice::SetActive(nullptr);
     engine::Renderer::SetActive(nullptr);
     return 0;

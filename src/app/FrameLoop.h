@@ -1,4 +1,5 @@
-// Runs the scene frame by frame: headless at fixed 1/60 s steps, or in a window at 60 Hz.
+// Runs the scene frame by frame: headless at fixed 1/60 s steps, or in a window at up to 60 Hz,
+// drawing only when the picture changed and sleeping while nothing moves.
 // The loops stop at the frame limit, when the game asks to quit, when the window closes, or
 // when `done` says so; the caller then runs the quit step (GameStep::Quit).
 #pragma once

@@ -30,9 +30,10 @@ void GameStep::SetClock(const ClockSetting& setting) {
     setting.Apply();
 }
 
-void GameStep::AdvanceClock(double seconds) {
+bool GameStep::AdvanceClock(double seconds) {
+    if (!engine::Clock::Advance(seconds)) return false;
     if (s_Observer.clockAdvanced) s_Observer.clockAdvanced(seconds);
-    engine::Clock::Advance(seconds);
+    return true;
 }
 
 void GameStep::Quit(engine::Scene& scene) {

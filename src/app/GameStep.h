@@ -35,7 +35,8 @@ public:
                       const std::function<void()>& render = {});
     static void Pause(engine::Scene& scene, bool pause);
     static void SetClock(const ClockSetting& setting);
-    static void AdvanceClock(double seconds);
+    // False, and nothing happens, when the clock refuses the move (see engine::Clock::Advance).
+    static bool AdvanceClock(double seconds);
     // The quit step that ends every run (closing the window, a frame limit, the driver's quit).
     static void Quit(engine::Scene& scene);
 

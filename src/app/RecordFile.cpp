@@ -2,8 +2,10 @@
 #include "app/RecordFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Log.h"
@@ -53,10 +55,37 @@ std::string Dump(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// A whole number member, however the file spells it; out-of-range text is refused by name
+// rather than cut down to something else.
+int64_t WholeNumber(const json& j, const char* key) {
+    const json& v = j.at(key);
+    if (v.is_number_unsigned() &&
+        v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        throw std::runtime_error(std::string(key) + " is out of range");
+    if (!v.is_number_integer())
+        throw std::runtime_error(std::string(key) + " is not a whole number");
+    return v.get<int64_t>();
+}
+
+// The clock a recording starts at or sets: a moment the clock can hold, or the file is refused.
+ClockSetting ReadClock(const json& j) {
+    ClockSetting clock;
+    clock.utc = engine::DateTime(WholeNumber(j, "clockUtcTicks"), engine::DateTimeKind::Utc);
+    const int64_t offset = WholeNumber(j, "utcOffsetMinutes");
+    if (offset < -ClockSetting::kMaxOffsetMinutes || offset > ClockSetting::kMaxOffsetMinutes)
+        throw std::runtime_error("the clock's offset of " + std::to_string(offset) +
+                                 " minutes is not one in use");
+    clock.offsetMinutes = static_cast<int>(offset);
+    if (!clock.InRange())
+        throw std::runtime_error("the clock at " + std::to_string(clock.utc.Ticks()) +
+                                 " ticks is outside the years 1 to 9999");
+    return clock;
+}
+
 RecordEvent ReadEvent(const json& j) {
     using engine::InputFeed;
     RecordEvent e;
-    e.frame = j.at("f").get<int64_t>();
+    e.frame = WholeNumber(j, "f");
     if (e.frame < 0) throw std::runtime_error("negative frame");
     InputFeed& in = e.input;
     if (j.contains("move")) {
@@ -93,12 +122,14 @@ RecordEvent ReadEvent(const json& j) {
         e.pause = j.at("pause").get<bool>();
     } else if (j.contains("clockUtcTicks")) {
         e.kind = RecordEvent::Kind::ClockSet;
-        e.clock.utc =
-            engine::DateTime(j.at("clockUtcTicks").get<int64_t>(), engine::DateTimeKind::Utc);
-        e.clock.offsetMinutes = j.at("utcOffsetMinutes").get<int>();
+        e.clock = ReadClock(j);
     } else if (j.contains("clockAdvance")) {
         e.kind = RecordEvent::Kind::ClockAdvance;
         e.advance = j.at("clockAdvance").get<double>();
+        if (!std::isfinite(e.advance) ||
+            std::fabs(e.advance) >
+                static_cast<double>(engine::DateTime::MaxTicks) / engine::DateTime::TicksPerSecond)
+            throw std::runtime_error("a clock move longer than the calendar");
     } else {
         throw std::runtime_error("not an event");
     }
@@ -207,9 +238,7 @@ std::optional<RecordFile::Contents> RecordFile::Read(const std::string& path, st
                                              " is not supported");
                 c.header.version = j.value("version", "");
                 c.header.seed = j.at("seed").get<uint32_t>();
-                c.header.clock.utc = engine::DateTime(j.at("clockUtcTicks").get<int64_t>(),
-                                                      engine::DateTimeKind::Utc);
-                c.header.clock.offsetMinutes = j.at("utcOffsetMinutes").get<int>();
+                c.header.clock = ReadClock(j);
                 c.header.renderer = j.value("renderer", "null");
                 for (const auto& [file, text] : j.at("data").items()) {
                     const auto bytes = engine::Crypto::Base64Decode(text.get<std::string>());
@@ -218,9 +247,12 @@ std::optional<RecordFile::Contents> RecordFile::Read(const std::string& path, st
                     c.header.data.files[file] = std::string(bytes->begin(), bytes->end());
                 }
             } else if (j.contains("sums")) {
-                const int64_t first = j.at("from").get<int64_t>();
+                const int64_t first = WholeNumber(j, "from");
                 const auto hex = j.at("sums").get<std::string>();
                 if (hex.size() % 8 != 0) throw std::runtime_error("checksums of uneven length");
+                if (first < 0 ||
+                    first > std::numeric_limits<int64_t>::max() - static_cast<int64_t>(hex.size()))
+                    throw std::runtime_error("checksums from a frame out of range");
                 for (size_t i = 0; i < hex.size(); i += 8) {
                     uint32_t v = 0;
                     if (!ParseHex8(hex, i, v))
@@ -228,7 +260,8 @@ std::optional<RecordFile::Contents> RecordFile::Read(const std::string& path, st
                     c.sums[first + static_cast<int64_t>(i / 8)] = v;
                 }
             } else if (j.contains("end")) {
-                c.endFrame = j.at("f").get<int64_t>();
+                c.endFrame = WholeNumber(j, "f");
+                if (*c.endFrame < 0) throw std::runtime_error("negative frame");
                 if (!ParseHex8(j.at("sum").get<std::string>(), 0, c.endSum))
                     throw std::runtime_error("the final checksum is not hexadecimal");
             } else {

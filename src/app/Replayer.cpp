@@ -78,7 +78,10 @@ void Replayer::FeedDue() {
                 e.clock.Apply();
                 break;
             case RecordEvent::Kind::ClockAdvance:
-                engine::Clock::Advance(e.advance);
+                if (!engine::Clock::Advance(e.advance))
+                    engine::Log::Warning(m_Path + ": a clock move of " + std::to_string(e.advance) +
+                                         " s at frame " + std::to_string(e.frame) +
+                                         " would leave the calendar; the clock stays");
                 break;
         }
     }
@@ -125,6 +128,11 @@ std::string Replayer::ResultLine() const {
     } else {
         j = {{"ok", true}, {"frames", m_EndFrame}, {"complete", complete()}};
     }
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string Replayer::FailureLine(const std::string& error) {
+    const nlohmann::ordered_json j = {{"ok", false}, {"error", error}};
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

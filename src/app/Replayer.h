@@ -42,6 +42,8 @@ public:
     void QuitEarly();
     // One JSON line: {"ok":true,"frames":N,...} or {"ok":false,"error":"...","frame":F}.
     std::string ResultLine() const;
+    // The same kind of line for a replay that could not start: {"ok":false,"error":"..."}.
+    static std::string FailureLine(const std::string& error);
 
 private:
     Replayer() = default;

@@ -34,8 +34,15 @@ namespace {
 // A data folder larger than this is left out of a recording.
 constexpr size_t kMaxSnapshotBytes = 16u << 20;
 
+// Set for --replay, whose reader expects one JSON line on standard output however it ends.
+bool s_AnswerFailures = false;
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "domino: %s\n", message.c_str());
+    if (s_AnswerFailures) {
+        std::fprintf(stdout, "%s\n", app::Replayer::FailureLine(message).c_str());
+        std::fflush(stdout);
+    }
     return 2;
 }
 
@@ -79,6 +86,19 @@ std::optional<int> ParseOptions(int argc, char** argv, app::AppOptions& options)
         "Fix the wall clock at this local time (2026-01-05T23:59:30, optionally with Z or "
         "+hh:mm); it then moves with the frames");
     cli.add_flag("--software", options.software, "Use the software renderer in the window");
+    cli.add_flag("--frame-stats", options.frameStats,
+                 "In a window, print every five seconds and at the end how many frames it drew "
+                 "and at what pace");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window size in points, WIDTHxHEIGHT")
+        ->check([](const std::string& v) {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            return std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' &&
+                           w > 0 && h > 0 && w <= 16384 && h <= 16384
+                       ? std::string()
+                       : "must be WIDTHxHEIGHT, such as 1080x1920";
+        });
     cli.add_flag("--driver", options.driver,
                  "Scripted play: JSON commands on standard input, answers on standard output");
     auto* record =
@@ -99,6 +119,8 @@ std::optional<int> ParseOptions(int argc, char** argv, app::AppOptions& options)
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    if (!windowSize.empty())
+        std::sscanf(windowSize.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
     if (options.driver && !options.headless) return Fail("--driver needs --headless");
     if (showVersion) {
         std::printf("%s %s\n", engine::Application::productName().c_str(),
@@ -186,7 +208,12 @@ int Run(engine::Scene& scene, const app::AppOptions& options, app::Replayer* rep
         const auto done = [&] { return replayer->Done(); };
         code = options.headless ? app::FrameLoop::RunHeadless(scene, options, done)
                                 : app::FrameLoop::RunWindow(scene, options, done);
-        if (code != 0) return code;
+        if (code != 0) {
+            std::fprintf(
+                answers, "%s\n",
+                app::Replayer::FailureLine("no window to replay in; try --headless").c_str());
+            return code;
+        }
         if (engine::Application::quitRequested() && !replayer->Done()) replayer->QuitEarly();
         std::fprintf(answers, "%s\n", replayer->ResultLine().c_str());
         std::fflush(answers);
@@ -225,6 +252,7 @@ int main(int argc, char** argv) {
 
     std::string error;
     std::unique_ptr<app::Replayer> replayer;
+    s_AnswerFailures = !options.replayPath.empty();
     if (!options.replayPath.empty()) {
         replayer = app::Replayer::Load(options.replayPath, error);
         if (!replayer) return Fail(error);

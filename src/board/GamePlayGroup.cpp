@@ -208,7 +208,8 @@ void GamePlayGroup::CheckWin() {
 }
 
 void GamePlayGroup::SetFinishPlay() {
-    if (PlayerSecret* player = PlayerData()) player->tileDrawAlbum += numberTileCollect;
+    if (PlayerSecret* player = PlayerData())
+        player->tileDrawAlbum = SaturatingAdd(player->tileDrawAlbum, numberTileCollect);
     EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN);
 }
 

@@ -163,7 +163,7 @@ BonusDataReward GamePlayGroup::GetRewardType(int s) {
     if (s % 10 == 0) return BonusDataReward::UndoHelper;
     if (s % 25 == 0) return BonusDataReward::AddTileHelper;
     if (s <= 9) return s == 9 ? BonusDataReward::GoldTileHelper : BonusDataReward::Gold;
-    return (s + 1) % 100 == 0 ? BonusDataReward::GoldTileHelper : BonusDataReward::Gold;
+    return SaturatingAdd(s, 1) % 100 == 0 ? BonusDataReward::GoldTileHelper : BonusDataReward::Gold;
 }
 
 void GamePlayGroup::GetCurrentStreakReward() {
@@ -204,7 +204,7 @@ void GamePlayGroup::GetCurrentStreakReward() {
                 screen->AddHelperFromStreakAnim(BonusDataReward::GoldTileHelper, false, nullptr);
             break;
     }
-    player->currentStreakCount += 1;
+    player->currentStreakCount = SaturatingAdd(player->currentStreakCount, 1);
     currentStreakBonus = 0;
     EventController::RaiseEvent(EventList::GamePlay::ADD_STREAK_BONUS);
     if (screen) screen->UpdateStreakRewardImage(false);

@@ -23,6 +23,14 @@ struct LevelTileData {
     int bread = -1;     // index of the other half of the loaf (bread tiles)
 };
 
+// How a simple bot fares on the level (seeded plays, so the figures can be checked again); the
+// level tool measures them and keeps the set's difficulty curve with them.
+struct LevelDifficulty {
+    int botPlays = 0;  // 0: never measured
+    int botWins = 0;
+    bool operator==(const LevelDifficulty&) const = default;
+};
+
 struct LevelData {
     static constexpr int kVersion = 1;
     int version = kVersion;
@@ -31,6 +39,7 @@ struct LevelData {
     std::vector<LevelTileData> tiles;
     int numerStartHandDominos = 8;
     std::vector<DataDominoHand> levelHandDataDominos;
+    LevelDifficulty difficulty;
 };
 
 // A move of a winning line: a board tile's index, or a deck draw.

@@ -156,6 +156,17 @@ std::optional<LevelData> LevelFile::ParseLevel(const std::string& text, const st
     } else if (it != j.end()) {
         r.Report("settings", "expected an object");
     }
+    if (const auto it = j.find("difficulty"); it != j.end() && it->is_object()) {
+        r.Number(*it, "botPlays", level.difficulty.botPlays, "difficulty.");
+        r.Number(*it, "botWins", level.difficulty.botWins, "difficulty.");
+        if (level.difficulty.botPlays < 0 || level.difficulty.botWins < 0 ||
+            level.difficulty.botWins > level.difficulty.botPlays) {
+            r.Report("difficulty", "bot wins outside 0 to the plays; read as never measured");
+            level.difficulty = {};
+        }
+    } else if (it != j.end()) {
+        r.Report("difficulty", "expected an object");
+    }
     return level;
 }
 
@@ -176,7 +187,11 @@ std::string LevelFile::WriteLevel(const LevelData& level) {
         const auto& d = level.levelHandDataDominos[i];
         out << (i ? ", " : "") << "[" << d.dataA << ", " << d.dataB << "]";
     }
-    out << "]\n  },\n  \"tiles\": [\n";
+    out << "]\n  },\n";
+    if (level.difficulty.botPlays > 0)
+        out << "  \"difficulty\": {\"botPlays\": " << level.difficulty.botPlays
+            << ", \"botWins\": " << level.difficulty.botWins << "},\n";
+    out << "  \"tiles\": [\n";
     for (size_t i = 0; i < level.tiles.size(); ++i) {
         const LevelTileData& t = level.tiles[i];
         json o = json::object();

@@ -6,12 +6,13 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/json/JsonAsset.h"
+#include "util/SaturatingAdd.h"
 
 namespace Kavro {
 
 int ListLevelConfig::GetLevelIndex(int level) const {
     const int count = static_cast<int>(listLevelConfig.size());
-    int index = level - 1;
+    int index = SaturatingAdd(level, -1);
     if (index < 0) index = 0;
     if (index >= count) {
         engine::Random::InitState(static_cast<uint32_t>(level));

@@ -65,7 +65,7 @@ void DataController::LoadPlayerData() {
     m_PlayerSecret = loaded.get();
     m_PlayerSecret->SetDataLuckyWheel();
     m_PlayerSecret->InitDataAlBum();
-    m_PlayerSecret->session += 1;
+    m_PlayerSecret->session = SaturatingAdd(m_PlayerSecret->session, 1);
     m_PlayerSecret->lastVersion = engine::Application::version();
     engine::Log::Info("Application.version " + engine::Application::version());
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/Log.h"
+
 namespace Kavro {
 
 class IJsonService {
@@ -23,16 +25,27 @@ public:
         return WriteText([](Json& j, const void* o) { WriteJson(j, *static_cast<const T*>(o)); },
                          &obj);
     }
+    // How a reading went. Members that could not be read are warned about one by one and keep
+    // their defaults; these are the outcomes for the text as a whole.
+    struct ReadOutcome {
+        enum class Kind { Read, Empty, Null, Unreadable };
+        Kind kind = Kind::Read;
+        std::string why;  // for Unreadable
+    };
+
     // A new record (constructor defaults, then the members the text has); nullopt for empty
-    // text, `null`, or text that is not a JSON object.
+    // text, `null`, or text that is not a JSON object. Without `outcome`, text that cannot be
+    // read is warned about here; with it, the caller reports.
     template <typename T>
-    std::optional<T> FromJson(std::string_view json) {
+    std::optional<T> FromJson(std::string_view json, ReadOutcome* outcome = nullptr) {
         T out{};
-        if (!ReadText(
-                json, [](const Json& j, void* o) { return ReadJson(j, *static_cast<T*>(o)); },
-                &out))
-            return std::nullopt;
-        return out;
+        const ReadOutcome result = ReadText(
+            json, [](const Json& j, void* o) { return ReadJson(j, *static_cast<T*>(o)); }, &out);
+        if (outcome) *outcome = result;
+        if (result.kind == ReadOutcome::Kind::Read) return out;
+        if (!outcome && result.kind == ReadOutcome::Kind::Unreadable)
+            engine::Log::Warning("saved record " + result.why + "; using the defaults");
+        return std::nullopt;
     }
     // The parsed tree; null when the text is not JSON.
     virtual std::unique_ptr<Json> ToJObject(std::string_view json) = 0;
@@ -41,7 +54,7 @@ protected:
     using Writer = void (*)(Json&, const void*);
     using Reader = bool (*)(const Json&, void*);
     virtual std::string WriteText(Writer write, const void* obj) = 0;
-    virtual bool ReadText(std::string_view json, Reader read, void* obj) = 0;
+    virtual ReadOutcome ReadText(std::string_view json, Reader read, void* obj) = 0;
 };
 
 }  // namespace Kavro

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Log.h"
+#include "platform/json/RecordJsonReader.h"
 
 namespace Kavro {
 
@@ -20,23 +21,23 @@ std::string JsonDotNetModule::WriteText(Writer write, const void* obj) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool JsonDotNetModule::ReadText(std::string_view json, Reader read, void* obj) {
-    if (json.empty()) return false;
-    const Json j = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (j.is_discarded()) {
-        engine::Log::Warning("saved record is not JSON; using the defaults");
-        return false;
-    }
-    if (j.is_null()) return false;
+IJsonService::ReadOutcome JsonDotNetModule::ReadText(std::string_view json, Reader read,
+                                                     void* obj) {
+    using Kind = ReadOutcome::Kind;
+    if (json.empty()) return {Kind::Empty, {}};
+    const auto parsed = engine::RecordJsonReader::Read(json);
+    if (!parsed.value) return {Kind::Unreadable, "is not JSON (" + parsed.error + ")"};
+    const Json& j = *parsed.value;
+    if (j.is_null()) return {Kind::Null, {}};
+    for (const auto& dropped : parsed.dropped)
+        engine::Log::Warning("saved record: member \"" + dropped.path + "\" holds " +
+                             dropped.reason + "; its default is kept");
     try {
-        if (read(j, obj)) return true;
+        if (read(j, obj)) return {Kind::Read, {}};
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("saved record could not be read (") + e.what() +
-                             "); using the defaults");
-        return false;
+        return {Kind::Unreadable, std::string("could not be read (") + e.what() + ")"};
     }
-    engine::Log::Warning("saved record is not a JSON object; using the defaults");
-    return false;
+    return {Kind::Unreadable, "is not a JSON object"};
 }
 
 }  // namespace Kavro

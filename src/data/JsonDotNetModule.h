@@ -1,5 +1,5 @@
-// The game's JSON service over nlohmann/json: compact text, and a reader that reports text it
-// cannot use with one warning instead of failing.
+// The game's JSON service over nlohmann/json: compact text, and a reader that keeps every member
+// it can read, warning about each one it cannot (engine::RecordJsonReader).
 #pragma once
 
 #include "data/IJsonService.h"
@@ -12,7 +12,7 @@ public:
 
 protected:
     std::string WriteText(Writer write, const void* obj) override;
-    bool ReadText(std::string_view json, Reader read, void* obj) override;
+    ReadOutcome ReadText(std::string_view json, Reader read, void* obj) override;
 };
 
 }  // namespace Kavro

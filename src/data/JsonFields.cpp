@@ -36,6 +36,16 @@ JsonFields::Json JsonFields::NullableString(const std::optional<std::string>& s)
     return s ? Json(*s) : Json(nullptr);
 }
 
+void JsonFields::AppendNew(Json& obj, std::string name, Json value) {
+    obj.get_ref<Json::object_t&>().emplace_back(std::move(name), std::move(value));
+}
+
+void JsonFields::TooMany(const char* name, size_t entries, size_t kept) {
+    engine::Log::Warning(std::string("saved record: member \"") + name + "\" holds " +
+                         std::to_string(entries) + " entries; the first " + std::to_string(kept) +
+                         " are kept");
+}
+
 void JsonFields::WrongType(const char* name) {
     engine::Log::Warning(std::string("saved record: member \"") + name +
                          "\" has an unexpected type; its default is kept");

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -48,12 +49,17 @@ public:
     static std::optional<float> FloatKey(std::string_view key);
     static std::string FloatKeyText(float f);
 
+    // Appends a member whose name is known to be new (the keys of a std::map) without the
+    // search that `obj[name] = value` makes, which would make writing a large map quadratic.
+    static void AppendNew(Json& obj, std::string name, Json value);
+
     // A map member read entry by entry with `parseKey` (text -> optional key) and `take`
-    // (value -> bool); entries that do not fit are skipped. Returns false when the member is
-    // absent or not an object (the map is left alone then).
+    // (value -> bool); entries that do not fit are skipped, and past `maxEntries` the rest are
+    // dropped with one warning. Returns false when the member is absent or not an object (the
+    // map is left alone then).
     template <typename K, typename V, typename ParseKey, typename TakeValue>
     static bool ReadMap(const Json& j, const char* name, std::map<K, V>& out, ParseKey parseKey,
-                        TakeValue take) {
+                        TakeValue take, size_t maxEntries = SIZE_MAX) {
         const auto it = j.find(name);
         if (it == j.end() || it->is_null()) return false;
         if (!it->is_object()) {
@@ -62,6 +68,10 @@ public:
         }
         std::map<K, V> result;
         for (const auto& [key, value] : it->items()) {
+            if (result.size() == maxEntries) {
+                TooMany(name, it->size(), maxEntries);
+                break;
+            }
             const std::optional<K> k = parseKey(key);
             V v{};
             if (k && take(value, v)) result[*k] = std::move(v);
@@ -71,6 +81,7 @@ public:
     }
 
     static void WrongType(const char* name);
+    static void TooMany(const char* name, size_t entries, size_t kept);
 };
 
 }  // namespace Kavro

@@ -9,6 +9,9 @@ namespace Kavro {
 class PlayerPrefsModule : public PrefsModule<engine::PlayerPrefs> {
 public:
     using PrefsModule::PrefsModule;
+
+    StoredText ReadStored(const std::string& key) override;
+    std::string StoredKey(const std::string& key) override;
 };
 
 }  // namespace Kavro

@@ -13,6 +13,7 @@
 #include "data/IAPTileAsset.h"
 #include "data/TileItemData.h"
 #include "platform/time/DateTime.h"
+#include "util/SaturatingAdd.h"
 
 namespace Kavro {
 
@@ -80,9 +81,11 @@ public:
 
     // Derived values, written with the record and ignored when it is read.
     bool IsFirstTime() const { return session == 1; }
-    int32_t LevelSessionCount() const { return session - sessionStartLevel + 1; }
+    int32_t LevelSessionCount() const {
+        return ClampToInt32(static_cast<int64_t>(session) - sessionStartLevel + 1);
+    }
 
-    void AddLevel() { level += 1; }
+    void AddLevel() { level = SaturatingAdd(level, 1); }
     // Through the wallet: asks for the end-of-frame save and raises its gold change.
     void AddGold(int32_t goldAdd);
     // Pays out one currency and asks for a save. `updateUI` has no effect.

@@ -1,7 +1,11 @@
 // The player record's saved document: its members in field order and the reader that takes
-// them back in any order, skipping what it does not know.
+// them back in any order, skipping what it does not know and bringing every member into its
+// range.
+#include <limits>
+
 #include "data/JsonFields.h"
 #include "data/PlayerSecret.h"
+#include "platform/app/Log.h"
 
 namespace Kavro {
 
@@ -9,12 +13,21 @@ namespace {
 
 using Json = JsonFields::Json;
 
+// What a record may hold. A player runs one entry of the version map per app version, and owns
+// one collection entry per tile back the game offers: a thousand of either is far beyond real
+// play, and keeps a damaged or hostile record from making every start and save slow. Texts
+// (names, versions, ids) are short in real play; 256 bytes leaves room for any script.
+constexpr size_t kMaxVersions = 1000;
+constexpr size_t kMaxTileItems = 1000;
+constexpr size_t kMaxText = 256;
+
 template <typename E, typename NameOf>
 Json EnumMap(const std::map<E, bool>& m, NameOf nameOf) {
     Json out = Json::object();
     for (const auto& [k, v] : m) {
         const std::string_view name = nameOf(k);
-        out[name.empty() ? std::to_string(static_cast<int32_t>(k)) : std::string(name)] = v;
+        JsonFields::AppendNew(
+            out, name.empty() ? std::to_string(static_cast<int32_t>(k)) : std::string(name), v);
     }
     return out;
 }
@@ -22,7 +35,14 @@ Json EnumMap(const std::map<E, bool>& m, NameOf nameOf) {
 Json TileItems(const std::map<std::string, TileItemData>& m) {
     Json out = Json::object();
     for (const auto& [k, v] : m)
-        out[k] = Json{{"ID", v.ID}, {"isBought", v.isBought}, {"isEquipped", v.isEquipped}};
+        JsonFields::AppendNew(
+            out, k, Json{{"ID", v.ID}, {"isBought", v.isBought}, {"isEquipped", v.isEquipped}});
+    return out;
+}
+
+Json Versions(const std::map<std::string, std::string>& m) {
+    Json out = Json::object();
+    for (const auto& [k, v] : m) JsonFields::AppendNew(out, k, v);
     return out;
 }
 
@@ -31,10 +51,20 @@ Json Album(const std::optional<PlayerSecret::AlbumTable>& table) {
     Json out = Json::object();
     for (const auto& [album, pieces] : *table) {
         Json p = Json::object();
-        for (const auto& [piece, count] : pieces) p[std::to_string(piece)] = count;
-        out[std::to_string(album)] = std::move(p);
+        for (const auto& [piece, count] : pieces)
+            JsonFields::AppendNew(p, std::to_string(piece), count);
+        JsonFields::AppendNew(out, std::to_string(album), std::move(p));
     }
     return out;
+}
+
+std::optional<int32_t> AlbumKey(std::string_view key) {
+    const auto k = JsonFields::IntKey(key);
+    return k && *k >= 0 && *k < PlayerSecret::kAlbumCount ? k : std::nullopt;
+}
+std::optional<int32_t> PieceKey(std::string_view key) {
+    const auto k = JsonFields::IntKey(key);
+    return k && *k >= 0 && *k < PlayerSecret::kPiecesPerAlbum ? k : std::nullopt;
 }
 
 bool TakeTileItem(const Json& v, TileItemData& out) {
@@ -48,16 +78,80 @@ bool TakeTileItem(const Json& v, TileItemData& out) {
 bool TakePieces(const Json& v, PlayerSecret::AlbumPieces& out) {
     if (!v.is_object()) return false;
     for (const auto& [key, count] : v.items()) {
-        const auto k = JsonFields::IntKey(key);
+        const auto k = PieceKey(key);
         int32_t n = 0;
         if (k && JsonFields::Take(count, n)) out[*k] = n;
     }
     return true;
 }
 
-auto SameKey = [](const std::string& k) { return std::optional<std::string>(k); };
+auto SameKey = [](const std::string& k) {
+    return k.size() <= kMaxText ? std::optional<std::string>(k) : std::nullopt;
+};
 auto TakeBool = [](const Json& v, bool& out) { return JsonFields::Take(v, out); };
-auto TakeString = [](const Json& v, std::string& out) { return JsonFields::Take(v, out); };
+auto TakeString = [](const Json& v, std::string& out) {
+    return JsonFields::Take(v, out) && out.size() <= kMaxText;
+};
+
+void Clamped(const char* name) {
+    engine::Log::Warning(std::string("saved record: member \"") + name +
+                         "\" is out of its range; it is brought back into it");
+}
+
+template <typename T>
+void KeepWithin(const char* name, T& value, T min, T max) {
+    if (value >= min && value <= max) return;
+    value = value < min ? min : max;
+    Clamped(name);
+}
+
+void KeepShort(const char* name, std::string& text) {
+    if (text.size() <= kMaxText) return;
+    text.clear();
+    engine::Log::Warning(std::string("saved record: member \"") + name + "\" is longer than " +
+                         std::to_string(kMaxText) + " bytes; its default is kept");
+}
+
+// Every member into the range the game works in: a damaged record must not play level -5 or
+// show negative gold, and must not carry a moment the calendar cannot hold.
+void KeepInRange(PlayerSecret& p) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const int64_t kMaxTicks = engine::DateTime::MaxTicks;
+    KeepWithin<int64_t>("lastTickPlayTime", p.lastTickPlayTime, 0, kMaxTicks);
+    KeepWithin<int64_t>("startTickPlayTime", p.startTickPlayTime, 0, kMaxTicks);
+    KeepWithin<int64_t>("noAdsEndTime", p.noAdsEndTime, 0, kMaxTicks);
+    KeepWithin("session", p.session, 0, kMax);
+    KeepWithin("gold", p.gold, 0, kMax);
+    KeepWithin("level", p.level, 1, kMax);
+    KeepWithin("levelTracking", p.levelTracking, 1, kMax);
+    KeepWithin("levelFirstTime", p.levelFirstTime, 0, kMax);
+    KeepWithin("countPlayLevel", p.countPlayLevel, 0, kMax);
+    KeepWithin("sessionStartLevel", p.sessionStartLevel, 0, p.session);
+    KeepWithin("goldTileHelperCount", p.goldTileHelperCount, 0, kMax);
+    KeepWithin("addTileHelperCount", p.addTileHelperCount, 0, kMax);
+    KeepWithin("undoHelperCount", p.undoHelperCount, 0, kMax);
+    KeepWithin("currentStreakCount", p.currentStreakCount, 0, kMax);
+    KeepWithin("timesSpinLuckyWheel", p.timesSpinLuckyWheel, 0, kMax);
+    KeepWithin("playerProfileIconId", p.playerProfileIconId, 0, kMax);
+    KeepWithin("currentAlbum", p.currentAlbum, 0, PlayerSecret::kAlbumCount - 1);
+    KeepWithin("tileDrawAlbum", p.tileDrawAlbum, 0, kMax);
+    int64_t wheel = p.lastTimeOpenWheel.Ticks();
+    KeepWithin<int64_t>("lastTimeOpenWheel", wheel, 0, kMaxTicks);
+    p.lastTimeOpenWheel = engine::DateTime(wheel, p.lastTimeOpenWheel.Kind());
+    KeepShort("playerProfileName", p.playerProfileName);
+    if (p.lastVersion) KeepShort("lastVersion", *p.lastVersion);
+    if (p.currentEquippedTileID) KeepShort("currentEquippedTileID", *p.currentEquippedTileID);
+    if (p.playerAlbumData) {
+        bool negative = false;
+        for (auto& [album, pieces] : *p.playerAlbumData)
+            for (auto& [piece, count] : pieces)
+                if (count < 0) {
+                    count = 0;
+                    negative = true;
+                }
+        if (negative) Clamped("playerAlbumData");
+    }
+}
 
 }  // namespace
 
@@ -81,8 +175,7 @@ void WriteJson(Json& j, const PlayerSecret& p) {
     j["countPlayLevel"] = p.countPlayLevel;
     j["requiredShowNoAdsPack"] = p.requiredShowNoAdsPack;
     j["sessionStartLevel"] = p.sessionStartLevel;
-    j["dictUserVersion"] = Json::object();
-    for (const auto& [k, v] : p.dictUserVersion) j["dictUserVersion"][k] = v;
+    j["dictUserVersion"] = Versions(p.dictUserVersion);
     j["isVibrateOn"] = p.isVibrateOn;
     j["isMusicOn"] = p.isMusicOn;
     j["isSoundOn"] = p.isSoundOn;
@@ -133,7 +226,7 @@ bool ReadJson(const Json& j, PlayerSecret& p) {
     F::Read(j, "countPlayLevel", p.countPlayLevel);
     F::Read(j, "requiredShowNoAdsPack", p.requiredShowNoAdsPack);
     F::Read(j, "sessionStartLevel", p.sessionStartLevel);
-    F::ReadMap(j, "dictUserVersion", p.dictUserVersion, SameKey, TakeString);
+    F::ReadMap(j, "dictUserVersion", p.dictUserVersion, SameKey, TakeString, kMaxVersions);
     F::Read(j, "isVibrateOn", p.isVibrateOn);
     F::Read(j, "isMusicOn", p.isMusicOn);
     F::Read(j, "isSoundOn", p.isSoundOn);
@@ -141,7 +234,7 @@ bool ReadJson(const Json& j, PlayerSecret& p) {
     F::Read(j, "addTileHelperCount", p.addTileHelperCount);
     F::Read(j, "undoHelperCount", p.undoHelperCount);
     F::Read(j, "currentStreakCount", p.currentStreakCount);
-    F::ReadMap(j, "collectionTileData", p.collectionTileData, SameKey, TakeTileItem);
+    F::ReadMap(j, "collectionTileData", p.collectionTileData, SameKey, TakeTileItem, kMaxTileItems);
     F::ReadMap(j, "collectionRewardsCollected", p.collectionRewardsCollected, ParseCollectionType,
                TakeBool);
     F::ReadMap(j, "iapTileAssetsBought", p.iapTileAssetsBought, ParseIAPTileAsset, TakeBool);
@@ -157,7 +250,7 @@ bool ReadJson(const Json& j, PlayerSecret& p) {
         p.playerAlbumData.reset();
     } else {
         PlayerSecret::AlbumTable table;
-        if (F::ReadMap(j, "playerAlbumData", table, JsonFields::IntKey, TakePieces))
+        if (F::ReadMap(j, "playerAlbumData", table, AlbumKey, TakePieces))
             p.playerAlbumData = std::move(table);
     }
     F::Read(j, "passTutorialStreakBonus", p.passTutorialStreakBonus);
@@ -166,6 +259,7 @@ bool ReadJson(const Json& j, PlayerSecret& p) {
     F::Read(j, "passTutorialAlbumHome", p.passTutorialAlbumHome);
     F::Read(j, "passTutorialWoodenTile", p.passTutorialWoodenTile);
     F::Read(j, "passTutorialBreadTile", p.passTutorialBreadTile);
+    KeepInRange(p);
     return true;
 }
 

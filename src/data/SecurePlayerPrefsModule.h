@@ -10,6 +10,13 @@ namespace Kavro {
 class SecurePlayerPrefsModule : public PrefsModule<SecurityPlayerPrefs> {
 public:
     using PrefsModule::PrefsModule;
+
+    StoredText ReadStored(const std::string& key) override {
+        return SecurityPlayerPrefs::Inspect(key);
+    }
+    std::string StoredKey(const std::string& key) override {
+        return SecurityPlayerPrefs::StoredKey(key);
+    }
 };
 
 }  // namespace Kavro

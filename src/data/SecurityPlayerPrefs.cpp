@@ -147,26 +147,39 @@ void SecurityPlayerPrefs::SetFloat(const std::string& key, float value) {
     SetString(key, NumberText(value));
 }
 
-std::optional<std::string> SecurityPlayerPrefs::Read(const std::string& key, bool warn) {
-    if (!S().ready) return std::nullopt;
-    const std::string stored = PlayerPrefs::GetString(StoredKey(key), "");
-    if (stored.empty()) return std::string();
-    const auto plain = Decrypt(stored);
-    if (!plain) {
-        if (warn)
-            engine::Log::Warning("secure value \"" + key +
-                                 "\" is not readable cipher text; treated as absent");
-        return std::nullopt;
+StoredText SecurityPlayerPrefs::Inspect(const std::string& key) {
+    using State = StoredText::State;
+    if (!S().ready) return {};
+    const std::string storedKey = StoredKey(key);
+    switch (PlayerPrefs::TypeOf(storedKey)) {
+        case PlayerPrefs::ValueType::None:
+            return {};
+        case PlayerPrefs::ValueType::Int:
+            return {State::WrongType, {}, "is stored as an integer, not cipher text"};
+        case PlayerPrefs::ValueType::Float:
+            return {State::WrongType, {}, "is stored as a float, not cipher text"};
+        case PlayerPrefs::ValueType::String:
+            break;
     }
+    const std::string stored = PlayerPrefs::GetString(storedKey, "");
+    if (stored.empty()) return {State::Text, {}, {}};
+    const auto plain = Decrypt(stored);
+    if (!plain) return {State::Unreadable, {}, "is not readable cipher text"};
     if (plain->size() >= static_cast<size_t>(_hashLen)) {
         const size_t headLen = plain->size() - _hashLen;
         if (MakeHash(std::string_view(*plain).substr(0, headLen)) ==
             std::string_view(*plain).substr(headLen))
-            return plain->substr(0, headLen);
+            return {State::Text, plain->substr(0, headLen), {}};
     }
+    return {State::Unreadable, {}, "failed its integrity check"};
+}
+
+std::optional<std::string> SecurityPlayerPrefs::Read(const std::string& key, bool warn) {
+    if (!S().ready) return std::nullopt;
+    StoredText stored = Inspect(key);
+    if (stored.state != StoredText::State::Unreadable) return std::move(stored.text);
     if (warn)
-        engine::Log::Warning("secure value \"" + key +
-                             "\" failed its integrity check; treated as absent");
+        engine::Log::Warning("secure value \"" + key + "\" " + stored.why + "; treated as absent");
     return std::nullopt;
 }
 

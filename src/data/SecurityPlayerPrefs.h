@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/StoredText.h"
+
 namespace Kavro {
 
 class SecurityPlayerPrefs {
@@ -52,10 +54,14 @@ public:
     // False when the settings could not be read: reads then give defaults and writes are
     // refused, so that values enciphered with the right settings are never overwritten.
     static bool IsReady();
+    // What is stored under `key`, deciphered and checked, without any warning. Nothing is
+    // Missing while the settings cannot be read (that is reported once).
+    static StoredText Inspect(const std::string& key);
 
 private:
-    // The head of a deciphered value when its hash matches; nullopt (with one warning when
-    // `warn`) when the stored text cannot be deciphered or fails the check.
+    // The head of a deciphered value when its hash matches (empty for a missing value or one of
+    // another type); nullopt (with one warning when `warn`) when the stored text cannot be
+    // deciphered or fails the check.
     static std::optional<std::string> Read(const std::string& key, bool warn);
 };
 

@@ -2,7 +2,6 @@
 #include "data/Wallet.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "data/DataController.h"
@@ -11,15 +10,10 @@
 #include "framework/EventList.h"
 #include "framework/EventParam.h"
 #include "platform/app/Log.h"
+#include "util/SaturatingAdd.h"
 
 namespace Kavro {
 namespace {
-
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-int32_t SaturatingAdd(int32_t count, int32_t add) {
-    return count > kMax - add ? kMax : count + add;
-}
 
 bool Refused(const char* what, int32_t amount) {
     if (amount >= 0) return false;
@@ -83,6 +77,20 @@ bool Wallet::TakeHelper(PlayerSecret& player, HelperKind kind) {
 
 int32_t Wallet::HelperStock(const PlayerSecret& player, HelperKind kind) {
     return player.*HelperOf(kind).stock;
+}
+
+void Wallet::SetGold(PlayerSecret& player, int32_t gold) {
+    if (Refused("setting gold", gold) || player.gold == gold) return;
+    player.gold = gold;
+    GoldChanged(player);
+}
+
+void Wallet::SetHelper(PlayerSecret& player, HelperKind kind, int32_t count) {
+    const HelperInfo& helper = HelperOf(kind);
+    int32_t& stock = player.*helper.stock;
+    if (Refused("setting a helper", count) || stock == count) return;
+    stock = count;
+    HelperChanged(player, helper);
 }
 
 bool Wallet::BuyHelper(PlayerSecret& player, HelperKind kind, int32_t count, int32_t price) {

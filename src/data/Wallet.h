@@ -35,6 +35,11 @@ public:
     static bool TakeHelper(PlayerSecret& player, HelperKind kind);
     static int32_t HelperStock(const PlayerSecret& player, HelperKind kind);
 
+    // Sets gold or a helper's stock outright (the cheat menu and test tools); a negative value
+    // is refused. The same save request and change event as any other change.
+    static void SetGold(PlayerSecret& player, int32_t gold);
+    static void SetHelper(PlayerSecret& player, HelperKind kind, int32_t count);
+
     // Pays `price` gold for `count` of a helper, both or neither.
     static bool BuyHelper(PlayerSecret& player, HelperKind kind, int32_t count, int32_t price);
 };

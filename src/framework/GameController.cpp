@@ -59,11 +59,10 @@ void GameController::BehaviourStart() {
         EventController::RaiseEvent(EventList::GamePlay::SCREEN_HOME);
         return;
     }
-    // Without a home screen to land on, a returning player starts the level at once rather
-    // than waiting on a screen that would never show.
+    // A scene without a home screen still lets a returning player play.
     if (player && player->level >= levelBackHome)
-        engine::Log::Info("No home screen yet: level " + std::to_string(player->level) +
-                          " starts at once");
+        engine::Log::Warning("the scene has no home screen: level " +
+                             std::to_string(player->level) + " starts at once");
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }
 
@@ -194,7 +193,7 @@ void GameController::PushPlayLevelEvent() {
     if (!player) return;
     ServicesController* services = Services();
     const int level = player->level;
-    player->countPlayLevel += 1;
+    player->countPlayLevel = SaturatingAdd(player->countPlayLevel, 1);
     player->levelTracking = level;
     if (level != player->levelFirstTime) {
         player->levelFirstTime = level;
@@ -215,7 +214,7 @@ void GameController::OnGameOver() {
     if (Kavro::Game* game = Game()) game->SetTimeEndLevel();
     const GamePlayGroup* board = GamePlay();
     const bool win = board && board->IsWin();
-    if (PlayerSecret* player = PlayerData(); player && win) player->level += 1;
+    if (PlayerSecret* player = PlayerData(); player && win) player->AddLevel();
     EventController::RaiseEvent(EventList::SAVE_DATA);
     if (ServicesController* services = Services()) services->PushEvent(TrackingEvent::GameOver());
 }

@@ -5,10 +5,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/UIBuilder.h"
 #include "scene/UiSceneParts.h"
 #include "tutorial/ScreenTutorial.h"
+#include "ui/ScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
@@ -34,9 +36,13 @@ void AddUiGroups(SceneContext& /*ctx*/) {
     UINode safe = UIBuilder::Panel(canvas, "SafeArea");
     group->safeArea = safe.Add<engine::ui::SafeArea>();
 
-    AddScreenInGame(canvas);
+    Kavro::ScreenHome* home = AddScreenHome(canvas);
+    group->screenHome = home;
+    Kavro::ScreenInGame* inGame = AddScreenInGame(canvas);
+    home->listHideNoEffect.emplace_back(inGame);
     AddScreenLevelWin(canvas);
     AddScreenLevelLose(canvas);
+    AddHomeNavigation(canvas, group);
 
     // The tutorial's overlay; its hints come with the tutorial.
     UINode tutorialRoot = UIBuilder::Panel(canvas, "ScreenTutorial");
@@ -46,9 +52,12 @@ void AddUiGroups(SceneContext& /*ctx*/) {
         UIBuilder::Panel(tutorialRoot, "tutGoldTileBonus").Active(false).gameObject();
     tutorialRoot.Active(false);
 
+    AddHomePopups(canvas, group);
     AddHelperPopups(canvas, group);
     AddRewardPanel(canvas, group);
     AddEffects(canvas, group);
+    // The keyboard focus ring, over everything.
+    UIBuilder::Panel(canvas, "FocusRing").Add<engine::ui::FocusRing>();
 
     engine::GameObject* events = UIBuilder::EventSystem();
     group->eventSystem = events->GetComponent<engine::ui::EventSystem>();

@@ -11,6 +11,7 @@ class Transform;
 
 namespace Kavro {
 class GoldGroup;
+class ScreenHome;
 class ScreenInGame;
 class ScreenLevelWin;
 class ScreenLevelLose;
@@ -24,6 +25,11 @@ void AddSoundController(SceneContext& ctx);
 // A gold counter: a dark pill with the coin icon where flying coins land (UiInGameScene.cpp).
 Kavro::GoldGroup* AddGoldCounter(engine::Transform* parent, const std::string& name);
 Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas);
+// The home screen (UiHomeScene.cpp); then the collection and shop panels with the bottom bar
+// (after the screens, so the bar stays over its panels), and the home's popups.
+Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas);
+void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group);
+void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group);
 // The win and lose screens (UiEndScreensScene.cpp).
 Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas);
 Kavro::ScreenLevelLose* AddScreenLevelLose(engine::Transform* canvas);

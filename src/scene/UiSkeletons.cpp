@@ -121,4 +121,101 @@ engine::SkeletonDataAsset UiSkeletons::Chest() {
     return kData;
 }
 
+namespace {
+
+SkeletonKey Move(float time, float x, float y, float rotation = 0, float scale = 1,
+                 float alpha = 1) {
+    SkeletonKey k = Key(time, scale, alpha);
+    k.offset = {x, y, 0};
+    k.rotation = rotation;
+    return k;
+}
+
+SkeletonPart Placed(const char* name, SkeletonShapeKind shape, float w, float h, Color colour,
+                    float x, float y, float rotation = 0) {
+    SkeletonPart p = Part(name, shape, w, h, colour);
+    p.offset = {x, y, 0};
+    p.rotation = rotation;
+    return p;
+}
+
+}  // namespace
+
+engine::SkeletonDataAsset UiSkeletons::Mascot() {
+    static const engine::SkeletonDataAsset kData = [] {
+        auto d = std::make_shared<SkeletonData>();
+        d->name = "mascot";
+        const Color body = Color::FromHex(0xFF8A3D), belly = Color::FromHex(0xFFE0B8);
+        const Color dark = Color::FromHex(0x3B2A14), white = Color::white();
+        using K = SkeletonShapeKind;
+        d->parts = {
+            Placed("shadow", K::Ellipse, 230, 44, Color(0, 0, 0, 0.22f), 0, -150),
+            Placed("footL", K::Ellipse, 80, 44, Color::FromHex(0xD8642A), -50, -132),
+            Placed("footR", K::Ellipse, 80, 44, Color::FromHex(0xD8642A), 50, -132),
+            Placed("armL", K::Ellipse, 52, 110, Color::FromHex(0xE87632), -108, -20, -30),
+            Placed("bodyEdge", K::Ellipse, 236, 236, Color::FromHex(0xC85A22), 0, -26),
+            Placed("body", K::Ellipse, 224, 224, body, 0, -26),
+            Placed("belly", K::Ellipse, 140, 120, belly, 0, -56),
+            Placed("eyeL", K::Ellipse, 62, 70, white, -40, 34),
+            Placed("eyeR", K::Ellipse, 62, 70, white, 40, 34),
+            Placed("pupilL", K::Ellipse, 28, 34, dark, -34, 30),
+            Placed("pupilR", K::Ellipse, 28, 34, dark, 46, 30),
+            Placed("lidL", K::Ellipse, 66, 74, body, -40, 34),
+            Placed("lidR", K::Ellipse, 66, 74, body, 40, 34),
+            Placed("cheekL", K::Ellipse, 34, 20, Color::FromHex(0xFF5E6A).WithAlpha(0.55f), -72,
+                   -6),
+            Placed("cheekR", K::Ellipse, 34, 20, Color::FromHex(0xFF5E6A).WithAlpha(0.55f), 72, -6),
+            Placed("mouth", K::Ellipse, 40, 22, dark, 0, -10),
+            Placed("tileEdge", K::Rect, 78, 140, dark, 118, 10, 12),
+            Placed("tile", K::Rect, 68, 130, Color::FromHex(0xFFFBEF), 118, 10, 12),
+            Placed("tileLine", K::Rect, 54, 6, dark, 118, 10, 12),
+            Placed("pipTop", K::Ellipse, 18, 18, dark, 111, 42),
+            Placed("pipBottom", K::Ellipse, 18, 18, dark, 125, -22),
+            Placed("armR", K::Ellipse, 52, 100, Color::FromHex(0xE87632), 100, -30, 30),
+        };
+        const std::vector<std::string> whole = {
+            "footL", "footR",    "armL",   "bodyEdge", "body",   "belly",     "eyeL",
+            "eyeR",  "pupilL",   "pupilR", "lidL",     "lidR",   "cheekL",    "cheekR",
+            "mouth", "tileEdge", "tile",   "tileLine", "pipTop", "pipBottom", "armR"};
+        // The loop: the body breathes up and down while the eyes blink once.
+        SkeletonClip idle{"1-Vevo_Idle", 2.4f, {}, {}};
+        for (const std::string& part : whole) {
+            if (part == "footL" || part == "footR") continue;
+            idle.timelines.push_back({part, {Move(0, 0, 0), Move(1.2f, 0, 10), Move(2.4f, 0, 0)}});
+        }
+        for (const char* lid : {"lidL", "lidR"})
+            for (auto& t : idle.timelines)
+                if (t.part == lid)
+                    t.keys = {Move(0, 0, 0, 0, 1, 0), Move(1.6f, 0, 7, 0, 1, 0),
+                              Move(1.7f, 0, 8, 0, 1, 1), Move(1.8f, 0, 8, 0, 1, 0),
+                              Move(2.4f, 0, 0, 0, 1, 0)};
+        idle.timelines.push_back(
+            {"shadow", {Key(0, 1, 1), Key(1.2f, 0.94f, 0.8f), Key(2.4f, 1, 1)}});
+        d->animations.push_back(idle);
+        // The tap: a crouch, a hop with the tile held high and a wave, and a landing.
+        SkeletonClip hop{"4-Vevo_Idle_3", 1.0f, {}, {}};
+        for (const std::string& part : whole) {
+            engine::SkeletonTimeline t{part,
+                                       {Move(0, 0, 0), Move(0.15f, 0, -14), Move(0.45f, 0, 90),
+                                        Move(0.75f, 0, 0), Move(0.85f, 0, -8), Move(1.0f, 0, 0)}};
+            if (part == "armR" || part.rfind("tile", 0) == 0 || part.rfind("pip", 0) == 0)
+                t.keys = {Move(0, 0, 0),           Move(0.15f, 0, -14),
+                          Move(0.3f, 10, 60, -20), Move(0.45f, 16, 110, 18),
+                          Move(0.6f, 10, 80, -18), Move(0.75f, 0, 0),
+                          Move(1.0f, 0, 0)};
+            if (part == "lidL" || part == "lidR")
+                for (auto& k : t.keys) k.alpha = 0;
+            if (part == "mouth")
+                t.keys = {Move(0, 0, 0), Move(0.3f, 0, 80, 0, 1.5f), Move(0.6f, 0, 70, 0, 1.5f),
+                          Move(0.75f, 0, 0), Move(1.0f, 0, 0)};
+            hop.timelines.push_back(t);
+        }
+        hop.timelines.push_back(
+            {"shadow", {Key(0, 1, 1), Key(0.45f, 0.6f, 0.5f), Key(0.75f, 1.05f, 1), Key(1, 1, 1)}});
+        d->animations.push_back(hop);
+        return engine::SkeletonDataAsset(d);
+    }();
+    return kData;
+}
+
 }  // namespace scene

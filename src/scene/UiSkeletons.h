@@ -16,6 +16,9 @@ public:
     static engine::SkeletonDataAsset StreakReward();
     // "animation": the chest's lid flies open; skins "Chest_5" to "Chest_9" colour the chest.
     static engine::SkeletonDataAsset Chest();
+    // The home screen's mascot, a round little domino fan holding a tile: "1-Vevo_Idle" (a
+    // breathing, blinking loop) and "4-Vevo_Idle_3" (a hop with a wave, when tapped).
+    static engine::SkeletonDataAsset Mascot();
 };
 
 }  // namespace scene

@@ -168,7 +168,7 @@ void ScreenInGame::UpdateStreakRewardImage(bool isUiSetup) {
     PlayerSecret* player = PlayerData();
     if (!board || !player) return;
     const BonusDataReward current = board->GetRewardType(player->currentStreakCount);
-    const BonusDataReward next = board->GetRewardType(player->currentStreakCount + 1);
+    const BonusDataReward next = board->GetRewardType(SaturatingAdd(player->currentStreakCount, 1));
     if (nextRewardImage) nextRewardImage->HideRewardImage();
     if (!isUiSetup && streakRewardAnim) {
         streakRewardAnim->gameObject()->SetActive(true);

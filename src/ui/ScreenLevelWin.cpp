@@ -168,9 +168,7 @@ void ScreenLevelWin::ActionCompletePopup() {
     };
     ScreenUI* home = ui ? ui->ScreenHome() : nullptr;
     if (player->level < config->levelBackHome || !home) {
-        if (player->level >= config->levelBackHome)
-            engine::Log::Info("No home screen yet: level " + std::to_string(player->level) +
-                              " starts at once");
+        if (!home) engine::Log::Warning("the scene has no home screen: the next level starts");
         EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, EventParam());
         if (ui)
             if (auto* inGame = ui->ScreenInGame())

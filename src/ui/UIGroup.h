@@ -55,6 +55,8 @@ public:
     engine::Ref<BasePopup> popupShop, popupTilebackCollection, popupCollectionPack;
     engine::Ref<PopupUndoHelper> popupUndoHelper;
     engine::Ref<BasePopup> popupLuckyWheel, popupCityPack;
+    // Asks before the game closes (Esc on the home screen).
+    engine::Ref<BasePopup> popupQuitGame;
     engine::Ref<engine::GameObject> bottomBar;
     engine::Ref<engine::ui::Button> themeButton, homeButton, shopButton;
     engine::Ref<engine::GameObject> rewardPanel;

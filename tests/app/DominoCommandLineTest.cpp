@@ -94,6 +94,21 @@ TEST_F(DominoCommandLineTest, ARecordedSessionReplaysAndATamperedOneSaysWhere) {
     ASSERT_TRUE(result);
     EXPECT_EQ(json::parse(*result)["error"], "the replay diverged at frame 1");
     EXPECT_EQ(tampered.Wait(), 1);
+
+    // A recording that cannot be played at all answers the same way, with status 2.
+    header.replace(header.find("\"clockUtcTicks\":"), 16,
+                   "\"clockUtcTicks\":9223372036854775807,\"was\":");
+    std::ofstream(folder / "broken.rec") << header;
+    ChildProcess broken({kDomino, "--headless", "--replay", (folder / "broken.rec").string()},
+                        (folder / "stderr.txt").string());
+    const auto refused = broken.ReadLine();
+    ASSERT_TRUE(refused);
+    const json answer = json::parse(*refused);
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_NE(answer["error"].get<std::string>().find("outside the years 1 to 9999"),
+              std::string::npos)
+        << *refused;
+    EXPECT_EQ(broken.Wait(), 2);
 }
 
 TEST_F(DominoCommandLineTest, AReplayNeverWritesOverAnExistingSave) {
@@ -108,6 +123,7 @@ TEST_F(DominoCommandLineTest, AReplayNeverWritesOverAnExistingSave) {
     std::ofstream(save / "player.db") << "precious";
     const std::string log = (folder / "stderr.txt").string();
     ChildProcess replay({kDomino, "--headless", "--replay", rec, "--data-dir", save.string()}, log);
+    EXPECT_EQ(json::parse(replay.ReadLine().value_or("{}"))["ok"], false);
     EXPECT_EQ(replay.Wait(), 2);
     std::ifstream err(log);
     std::string message((std::istreambuf_iterator<char>(err)), {});

@@ -107,6 +107,13 @@ TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
         {R"({"cmd":"clock","set":"tomorrow"})", "must be a local time"},
         {R"({"cmd":"pause","value":1})", "\"value\" must be true or false"},
         {R"({"cmd":"screenshot","path":"/tmp/x.png"})", "cannot take screenshots"},
+        {R"({"cmd":"clock","advance":60})", "moves a fixed clock"},
+        // Ids come back exactly, so only those that every reader holds exactly are taken.
+        {R"({"cmd":"frames","n":1,"id":1e30})", "\"id\" must be a string or a whole number"},
+        {R"({"cmd":"frames","n":1,"id":9007199254740992})", "\"id\" must be a string"},
+        {R"({"cmd":"frames","n":1,"id":-9223372036854775808})", "\"id\" must be a string"},
+        {R"({"cmd":"frames","n":1,"id":2.5})", "\"id\" must be a string"},
+        {R"({"cmd":"frames","n":1,"id":[1]})", "\"id\" must be a string"},
     };
     for (const Case& c : cases) {
         const json answer = Send(c.line);
@@ -119,6 +126,29 @@ TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
               json::parse(R"({"ok":true,"frame":1,"id":42})"));
     EXPECT_EQ(Send(R"({"cmd":"fly","id":43})")["id"], 43) << "errors carry the id back too";
     EXPECT_EQ(driver.Handle("   "), "") << "a blank line gets no answer";
+}
+
+TEST_F(DriverTest, IdsComeBackAsSentAndDeepNestingIsRefused) {
+    testing_support::LogCapture quiet;
+    for (const char* id : {R"("t\u00e9")", "9007199254740991", "-9007199254740991", "0"}) {
+        const std::string answer =
+            driver.Handle(std::string(R"({"cmd":"frames","n":0,"id":)") + id + "}");
+        EXPECT_EQ(json::parse(answer)["id"], json::parse(id)) << answer;
+    }
+    EXPECT_EQ(json::parse(driver.Handle(R"({"cmd":"frames","n":0,"id":"t\u00e9"})"))["id"],
+              "t\xc3\xa9");
+    // Once deep enough to overflow the stack when copied or written back.
+    const std::string deep(100'000, '[');
+    for (const std::string& line :
+         {R"({"cmd":"frames","n":1,"id":)" + deep + std::string(100'000, ']') + "}",
+          R"({"cmd":"frames","n":1,"x":)" + deep + "}"}) {
+        const json answer = json::parse(driver.Handle(line));
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_EQ(answer["error"], "the command nests deeper than 16 levels");
+        EXPECT_FALSE(answer.contains("id"));
+    }
+    EXPECT_EQ(Send(R"({"cmd":"frames","n":1,"x":[[[[1]]]]})")["ok"], true);
+    EXPECT_EQ(Send(R"({"cmd":"frames","n":1})")["frame"], 2) << "the session goes on";
 }
 
 TEST_F(DriverTest, SettleWaitsForEveryBusySignalAndGivesUpAfterThirtySeconds) {
@@ -154,6 +184,27 @@ TEST_F(DriverTest, ClockIsSetAsLocalTimeAndFollowsTheFrames) {
     const engine::DateTime before = engine::Clock::UtcNow();
     Send(R"({"cmd":"clock","advance":29})");
     EXPECT_EQ(engine::Clock::UtcNow().SecondsSince(before), 29.0);
+}
+
+TEST_F(DriverTest, TheClockStaysWithinTheYearsItCanHold) {
+    testing_support::LogCapture quiet;
+    Send(R"({"cmd":"clock","set":"2026-01-05T10:00:00Z"})");
+    const engine::DateTime start = engine::Clock::UtcNow();
+    for (const char* line :
+         {R"({"cmd":"clock","advance":1e12})", R"({"cmd":"clock","advance":-1e12})",
+          R"({"cmd":"clock","advance":1e300})",
+          R"({"cmd":"clock","set":"0001-01-01T00:00:00+01:00"})",
+          R"({"cmd":"clock","set":"9999-12-31T23:30:00-01:00"})"}) {
+        const json answer = Send(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_EQ(engine::Clock::UtcNow(), start) << line << " moved the clock";
+    }
+    // Up to the edge is fine, and frames then stop at the last moment rather than wrap.
+    EXPECT_EQ(Send(R"({"cmd":"clock","set":"9999-12-31T23:59:59Z"})")["ok"], true);
+    Send(R"({"cmd":"frames","n":120})");
+    EXPECT_EQ(engine::Clock::Now().Year(), 9999);
+    EXPECT_EQ(Send(R"({"cmd":"clock","advance":-3e11})")["now"].get<std::string>().substr(0, 4),
+              "0493");
 }
 
 TEST_F(DriverTest, QuitRunsTheQuitStepOnceAndEndsTheSession) {

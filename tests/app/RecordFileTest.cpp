@@ -133,6 +133,18 @@ TEST_F(RecordFileTest, BrokenFilesAreRefusedWithTheLineAtFault) {
         {{head, R"({"from":1,"sums":"0000000g"})", move}, ":2: a checksum is not hexadecimal"},
         {{R"({"record":"domino","format":1,"seed":1,"clockUtcTicks":0,"utcOffsetMinutes":0,"data":{"a":"%%%%"}})"},
          ":1: the data file a is not base64"},
+        // Clocks the calendar cannot hold are refused before anything is played.
+        {{R"({"record":"domino","format":1,"seed":1,"clockUtcTicks":9223372036854775807,"utcOffsetMinutes":0,"data":{}})"},
+         ":1: the clock at 9223372036854775807 ticks is outside the years 1 to 9999"},
+        {{R"({"record":"domino","format":1,"seed":1,"clockUtcTicks":1e30,"utcOffsetMinutes":0,"data":{}})"},
+         ":1: clockUtcTicks is not a whole number"},
+        {{R"({"record":"domino","format":1,"seed":1,"clockUtcTicks":0,"utcOffsetMinutes":-60,"data":{}})"},
+         ":1: the clock at 0 ticks is outside"},
+        {{head, R"({"f":1,"clockUtcTicks":0,"utcOffsetMinutes":99999})", move},
+         ":2: the clock's offset of 99999 minutes"},
+        {{head, R"({"f":1,"clockAdvance":1e300})", move}, ":2: a clock move longer than"},
+        {{head, R"({"from":9223372036854775807,"sums":"00000000"})", move},
+         ":2: checksums from a frame out of range"},
     };
     for (const Case& c : cases) {
         Write(c.lines);

@@ -57,4 +57,40 @@ TEST(ShellTest, VersionAndBadArguments) {
     EXPECT_NE(RunDomino("--no-such-flag").status, 0);
 }
 
+// The last "domino: window: D frames drawn ...; N frames run" line -> {D, N}.
+std::pair<long, long> WindowCounts(const std::string& output) {
+    const auto at = output.rfind("domino: window: ");
+    if (at == std::string::npos) return {-1, -1};
+    long drawn = -1, run = -1;
+    std::sscanf(output.c_str() + at, "domino: window: %ld frames drawn", &drawn);
+    const auto runAt = output.find(" frames run", at);
+    if (runAt == std::string::npos) return {drawn, -1};
+    auto begin = output.rfind(' ', runAt - 1);
+    run = std::stol(output.substr(begin + 1, runAt - begin - 1));
+    return {drawn, run};
+}
+
+TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
+    testing_support::TempFolder folder{"shell"};
+    // Leak checking stays off in these children: what SDL's video layer loads at run time
+    // keeps allocations the checker reports from unknown modules.
+    const std::string env =
+        "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    // Level 1 opens in about a second and a half, then nothing moves until the player does.
+    const ProcessResult rest =
+        RunDomino("--seconds 6 --frame-stats --seed 1 --data-dir " + folder.str() + "/rest", env);
+    ASSERT_EQ(rest.status, 0) << rest.output;
+    const auto [drawn, run] = WindowCounts(rest.output);
+    EXPECT_GT(drawn, 10) << rest.output;
+    EXPECT_LT(drawn, run) << rest.output;
+    EXPECT_LT(run, 6 * 60 / 2) << "a window at rest keeps running frames: " << rest.output;
+    // A recording runs and draws every frame at 1/60 s, as its replay will.
+    const ProcessResult rec =
+        RunDomino("--seconds 2 --frame-stats --seed 1 --record " + folder.str() +
+                      "/a.rec --data-dir " + folder.str() + "/rec",
+                  env);
+    ASSERT_EQ(rec.status, 0) << rec.output;
+    EXPECT_EQ(WindowCounts(rec.output), std::make_pair(120L, 120L)) << rec.output;
+}
+
 }  // namespace

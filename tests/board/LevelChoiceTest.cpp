@@ -19,7 +19,8 @@ TEST(LevelChoiceTest, TemplatesByLevelAndPastTheList) {
     struct Case {
         int level, index;
     };
-    for (const Case c : {Case{-3, 0}, Case{0, 0}, Case{1, 0}, Case{7, 6}, Case{20, 19}})
+    for (const Case c :
+         {Case{INT32_MIN, 0}, Case{-3, 0}, Case{0, 0}, Case{1, 0}, Case{7, 6}, Case{20, 19}})
         EXPECT_EQ(list.GetLevelIndex(c.level), c.index) << c.level;
     for (int level : {21, 22, 57, 100, 1000}) {
         const int first = list.GetLevelIndex(level);

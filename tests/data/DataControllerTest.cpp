@@ -163,7 +163,9 @@ TEST_F(DataControllerTest, AnEmptyStoredRecordReadsAsAFreshStart) {
     Start();
     EXPECT_EQ(Player()->level, 1);
     EXPECT_EQ(Player()->session, 1);
-    EXPECT_EQ(RecordWarnings(log), 0);
+    EXPECT_EQ(RecordWarnings(log), 1);
+    EXPECT_TRUE(log.Contains("saved record \"PlayerData\" is stored empty; using the defaults",
+                             engine::LogType::Warning));
 }
 
 TEST_F(DataControllerTest, TheHubCapturesEveryLogMessage) {

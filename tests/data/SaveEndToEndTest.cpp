@@ -129,7 +129,10 @@ TEST_F(SaveEndToEndTest, ADamagedStoreStartsFromTheDefaultsWithAWarning) {
     }
     std::string out = RunGame(&status);
     EXPECT_EQ(status, 0);
-    EXPECT_NE(out.find("secure value \"PlayerData\""), std::string::npos) << out;
+    EXPECT_NE(out.find("saved record \"PlayerData\" is not readable cipher text; it is kept as "
+                       "\"PlayerData.broken\""),
+              std::string::npos)
+        << out;
     EXPECT_EQ((*PlayerDataByOpenssl())["session"], 1);
 
     // The whole file garbage: it is set aside and the game starts afresh.

@@ -112,8 +112,9 @@ TEST_F(SecurePlayerPrefsTest, DamagedStoredTextReadsAsTheDefault) {
         EXPECT_FALSE(secure.HasKey("k")) << c.what;
         EXPECT_EQ(secure.GetString("k", "default"), "default") << c.what;
         EXPECT_EQ(secure.GetObject("k", Kavro::PlayerSecret{}).level, 1) << c.what;
-        // One warning for each read that gives a value (HasKey stays quiet).
-        EXPECT_EQ(log.Count(engine::LogType::Warning), 2 * c.warnings) << c.what;
+        // GetString warns about damage; GetObject warns about any record it cannot use, an
+        // empty one too; HasKey stays quiet.
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.warnings + 1) << c.what;
     }
     PlayerPrefs::SetString(SecurityPlayerPrefs::StoredKey("k"), good);
     EXPECT_EQ(secure.GetString("k", "default"), value);

@@ -85,6 +85,22 @@ TEST_F(GameControllerTest, ALossReplaysTheLevelAsAnotherPlayNotAFirstOne) {
     EXPECT_EQ(Count("play_level_first_time"), 1);
 }
 
+TEST_F(GameControllerTest, CountersAtTheirMaximumStayThere) {
+    const int32_t max = INT32_MAX;
+    Kavro::PlayerSecret& p = *player();
+    p.level = p.levelFirstTime = p.countPlayLevel = p.currentStreakCount = max;
+    p.session = max;
+    p.sessionStartLevel = INT32_MIN;
+    p.gold = 0;
+    Raise(Kavro::EventList::GamePlay::NEW_GAME);  // the same level again: one more play
+    EXPECT_EQ(p.countPlayLevel, max);
+    EXPECT_EQ(p.LevelSessionCount(), max);
+    board()->GetCurrentStreakReward();
+    EXPECT_EQ(p.currentStreakCount, max);
+    Raise(Kavro::EventList::GamePlay::LEVEL_SKIP);  // a win
+    EXPECT_EQ(p.level, max);
+}
+
 TEST_F(GameControllerTest, HelpersSpendStockOrOpenTheirPopup) {
     player()->undoHelperCount = 0;
     Raise(Kavro::EventList::GamePlay::UNDO_HELPER);

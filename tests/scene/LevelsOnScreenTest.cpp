@@ -1,5 +1,6 @@
-// Levels 1 to 6 played on screen, as a new player would: every win declines the bonus and
-// goes straight on, and a helper is bought with gold through its popup on the way.
+// Levels 1 to 6 played on screen, as a new player would: every win declines the bonus and goes
+// straight on (from the back-home level on, through the home screen's play button), and a
+// helper is bought with gold through its popup on the way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "support/LogCapture.h"
 #include "support/PlayLevelFixture.h"
 #include "ui/PopupGoldTileHelper.h"
+#include "ui/ScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelWin.h"
 
@@ -64,15 +66,20 @@ TEST_F(LevelsOnScreenTest, LevelsOneToSixAndAGoldTileBoughtWithGold) {
         ASSERT_EQ(Player()->level, level + 1);
         DeclineTheBonus();
         EXPECT_GT(Player()->gold, gold);
+        // From the back-home level on, the win lands on the home screen, whose play button
+        // starts the next level.
+        auto* home = Pool::Get<ScreenHome>();
+        Frames(2);
+        ASSERT_EQ(home->IsShow, level + 1 >= Pool::Get<GameConfig>()->levelBackHome);
+        if (home->IsShow) {
+            EXPECT_EQ(home->currentLevelBtnTMP->text, "Level " + std::to_string(level + 1));
+            Frames(40);
+            home->playBtn->Press();
+            EXPECT_FALSE(home->IsShow);
+        }
     }
     WaitUntilOpen();
     EXPECT_EQ(Board()->level(), 7);
-    // Winning level 4 brings the player to the back-home level: the home screen's turn, which
-    // until it exists starts the next level with a note.
-    EXPECT_FALSE(log.Contains("No home screen yet: level 4 starts at once", engine::LogType::Log));
-    EXPECT_TRUE(log.Contains("No home screen yet: level 5 starts at once", engine::LogType::Log));
-    EXPECT_TRUE(log.Contains("No home screen yet: level 6 starts at once", engine::LogType::Log));
-    EXPECT_TRUE(log.Contains("No home screen yet: level 7 starts at once", engine::LogType::Log));
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 

@@ -145,4 +145,66 @@ TEST(SdlRendererTest, SmallPicturesShareBatchesAndStillShowTheirOwnPixels) {
     EXPECT_TRUE(Near(At(p, 45, 1545), {255, 255, 0}));
 }
 
+// A window that presents only what changed: the same frame again reaches neither SDL nor the
+// screen, while any change to the clear, a clip, a draw, a picture or a text line does, and the
+// frames it draws have the pixels of a renderer that draws everything.
+TEST(SdlRendererTest, OnChangeOnlyNewFramesAreDrawn) {
+    auto r = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(r);
+    r->set_presentOnChange(true);
+    const auto pic = r->CreateTexture(Solid(8, 8, 0, 255, 0));
+    struct Frame {
+        const char* what;
+        Color clear = Color::black();
+        float x = 100;
+        bool clip = false;
+        const char* text = "12";
+        bool newPixels = false;
+        bool invalidate = false;
+        bool drawn;
+    };
+    const Frame frames[] = {
+        {.what = "first", .drawn = true},
+        {.what = "again", .drawn = false},
+        {.what = "other clear", .clear = Color::white(), .drawn = true},
+        {.what = "back", .drawn = true},
+        {.what = "moved a point", .x = 101, .drawn = true},
+        {.what = "same", .x = 101, .drawn = false},
+        {.what = "clipped", .x = 101, .clip = true, .drawn = true},
+        {.what = "clipped again", .x = 101, .clip = true, .drawn = false},
+        {.what = "new text", .x = 101, .clip = true, .text = "13", .drawn = true},
+        {.what = "picture changed",
+         .x = 101,
+         .clip = true,
+         .text = "13",
+         .newPixels = true,
+         .drawn = true},
+        {.what = "window uncovered",
+         .x = 101,
+         .clip = true,
+         .text = "13",
+         .invalidate = true,
+         .drawn = true},
+        {.what = "still", .x = 101, .clip = true, .text = "13", .drawn = false},
+    };
+    for (const Frame& f : frames) {
+        if (f.invalidate) r->Invalidate();
+        r->BeginFrame(f.clear);
+        if (f.newPixels) r->UpdateTexture(pic, Solid(8, 8, 255, 0, 0));
+        if (f.clip) r->PushClip({0, 0, 540, 1920});
+        r->DrawTexture({f.x, 100, 200, 200}, pic);
+        if (f.clip) r->PopClip();
+        const auto t = r->Text(f.text, {60, false});
+        r->DrawTexture({100, 600, t.size.x, t.size.y}, t.texture);
+        r->EndFrame();
+        EXPECT_EQ(r->presented(), f.drawn) << f.what;
+        if (!f.drawn) {
+            EXPECT_EQ(r->stats().drawCalls, 0) << f.what;
+        }
+    }
+    auto plain = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(DrawScene(*r).rgba, DrawScene(*plain).rgba);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 // Lints, line replay or search, and the bot's win share.
 #include "Checker.h"
 
+#include <cstdio>
 #include <set>
 
+#include "DifficultyCurve.h"
+#include "Layouts.h"
 #include "Solver.h"
 #include "board/LevelFile.h"
 #include "platform/app/Random.h"
@@ -20,6 +23,16 @@ std::vector<std::string> Checker::Lint(const SimLevel& level) {
     if (n == 0) errors.push_back("the level has no tiles");
     for (int i = 0; i < n; ++i) {
         const Kavro::LevelTileData& t = tiles[i];
+        if (!InFrame(t)) {
+            float rx, rz;
+            FootprintReach(t, rx, rz);
+            char buf[160];
+            std::snprintf(buf, sizeof buf,
+                          ": reaches %.1f across and %.1f down from the centre, outside the "
+                          "board's frame of %.0f by %.0f",
+                          rx, rz, kFrameHalfX, kFrameHalfZ);
+            errors.push_back(tileName(i) + buf);
+        }
         for (int f : {t.faceA, t.faceB})
             if (f < 0 || f >= themeCount)
                 errors.push_back(
@@ -92,6 +105,33 @@ bool Checker::BotPlay(const SimLevel& level, unsigned seed) {
     return true;
 }
 
+Kavro::LevelDifficulty Checker::Measure(const SimLevel& level, int plays) {
+    Kavro::LevelDifficulty d;
+    d.botPlays = plays;
+    for (int k = 0; k < plays; ++k) d.botWins += BotPlay(level, 1u + static_cast<unsigned>(k));
+    return d;
+}
+
+std::vector<std::string> Checker::CheckSet(const std::vector<LevelReport>& reports,
+                                           int minLayouts) {
+    std::vector<std::string> errors;
+    std::set<std::string> layouts;
+    std::vector<double> shares;
+    for (size_t k = 0; k < reports.size(); ++k) {
+        const LevelReport& r = reports[k];
+        layouts.insert(r.shape);
+        if (k > 0 && r.shape == reports[k - 1].shape)
+            errors.push_back("level " + std::to_string(r.level) + ": the same layout (" + r.shape +
+                             ") as the level before it");
+        shares.push_back(r.botPlays > 0 ? r.botShare() : -1.0);
+    }
+    if (static_cast<int>(layouts.size()) < minLayouts)
+        errors.push_back("the set has " + std::to_string(layouts.size()) + " layouts; " +
+                         std::to_string(minLayouts) + " are wanted");
+    for (auto& e : DifficultyCurve::Check(shares)) errors.push_back(std::move(e));
+    return errors;
+}
+
 int Checker::ForcedDraws(const SimLevel& level, const WinningLine& line) {
     BoardSim sim(level);
     sim.Start();
@@ -117,6 +157,7 @@ LevelReport Checker::Check(const std::string& path, const SimRules& rules,
     for (const auto& p : problems) r.errors.push_back(p);
     if (!data) return r;
     const SimLevel level = SimLevel::Make(*data, rules);
+    r.shape = data->shape;
     r.tiles = level.size();
     std::set<int> layers;
     for (const auto& t : data->tiles) layers.insert(t.layer);
@@ -150,8 +191,29 @@ LevelReport Checker::Check(const std::string& path, const SimRules& rules,
         if (r.lineDraws + 1 > data->numerStartHandDominos)
             r.errors.push_back("the deck is shorter than the winning line");
     }
-    for (int k = 0; k < options.botPlays; ++k) r.botWins += BotPlay(level, 1u + k);
-    r.botPlays = options.botPlays;
+    // The stored figures are measured again with their own number of plays, so that they
+    // cannot drift from the level they describe.
+    const Kavro::LevelDifficulty stored = data->difficulty;
+    const Kavro::LevelDifficulty measured =
+        Measure(level, stored.botPlays > 0 ? stored.botPlays : options.botPlays);
+    r.botWins = measured.botWins;
+    r.botPlays = measured.botPlays;
+    if (!(measured == stored)) {
+        const std::string what = stored.botPlays > 0
+                                     ? "the stored difficulty figures are stale (" +
+                                           std::to_string(stored.botWins) + " bot wins in " +
+                                           std::to_string(stored.botPlays) + " plays; measured " +
+                                           std::to_string(measured.botWins) + ")"
+                                     : std::string("the level carries no difficulty figures");
+        if (options.writeFigures) {
+            LevelData updated = *data;
+            updated.difficulty = measured;
+            Kavro::LevelFile::SaveLevel(path, updated);
+            r.warnings.push_back(what + "; stored the measured ones");
+        } else {
+            r.errors.push_back(what + ": run the check with --write-figures");
+        }
+    }
     return r;
 }
 

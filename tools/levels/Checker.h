@@ -12,6 +12,7 @@ namespace levels {
 struct LevelReport {
     std::string path;
     int level = 0;
+    std::string shape;
     int tiles = 0;
     int layers = 0;
     std::vector<std::string> errors;
@@ -25,8 +26,9 @@ struct LevelReport {
 };
 
 struct CheckOptions {
-    bool writeLines = false;  // store a found line when the stored one is missing or stale
-    int botPlays = 200;
+    bool writeLines = false;    // store a found line when the stored one is missing or stale
+    bool writeFigures = false;  // store the measured difficulty figures when they differ
+    int botPlays = 100;         // plays for figures the level does not carry yet
 };
 
 class Checker {
@@ -37,6 +39,12 @@ public:
     static std::vector<std::string> Lint(const SimLevel& level);
     // Plays with a bot that takes a random matching free tile, else draws; no helpers.
     static bool BotPlay(const SimLevel& level, unsigned seed);
+    // The bot's seeded plays of the level.
+    static Kavro::LevelDifficulty Measure(const SimLevel& level, int plays);
+    // What a whole level set must keep beyond each level: no layout twice running, at least
+    // `minLayouts` layouts, and the difficulty curve.
+    static std::vector<std::string> CheckSet(const std::vector<LevelReport>& reports,
+                                             int minLayouts);
     // Draws in the line made when the hand could take no board tile.
     static int ForcedDraws(const SimLevel& level, const WinningLine& line);
 };

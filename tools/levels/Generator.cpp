@@ -79,7 +79,7 @@ std::optional<Generated> Generator::Make(const LevelPlan& plan, const SimRules& 
 
         LevelData data;
         data.name = "Level " + std::to_string(plan.level);
-        data.shape = ShapeName(plan.layout.shape);
+        data.shape = LayoutName(plan.layout);
         data.tiles = MakeLayout(plan.layout);
         if (data.tiles.empty()) return std::nullopt;
         AssignTypes(data.tiles, plan, rng);
@@ -213,14 +213,14 @@ LevelPlan Generator::PlanFor(int level) {
     p.level = level;
     p.layout.seed = 1000u + static_cast<unsigned>(level);
     if (level == 1) {
-        p.layout = {Shape::Pyramid, 3, 2, 1, p.layout.seed};
+        p.layout = {Shape::Pyramid, 3, 2, 1, p.layout.seed, "", 1};
         p.designs = 3;
         p.drawShare = 0;
         p.spareDeck = 5;
         return p;
     }
     if (level == 2) {
-        p.layout = {Shape::Pyramid, 3, 2, 2, p.layout.seed};
+        p.layout = {Shape::Pyramid, 3, 2, 2, p.layout.seed, "", 1};
         p.designs = 4;
         p.drawShare = 0.05f;
         p.spareDeck = 5;

@@ -1,6 +1,9 @@
 // Pyramids stack smaller grids offset by half a tile; inverted pyramids stack bigger ones;
-// fans spread turned tiles in rows; rings run around a hollow centre; free forms grow at random.
+// fans spread turned tiles in rows; rings run around a hollow centre; free forms grow at random;
+// outlines lay a named drawing in tiles and stack staggered layers where the one below holds.
 #include "Layouts.h"
+
+#include "Outlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +31,127 @@ void Grid(std::vector<LevelTileData>& out, int cols, int rows, int layer, float 
             out.push_back(t);
         }
 }
+
+// Cells are half a tile square (2 grid steps); a layer's cells are keyed by their centres in
+// grid steps, so that a staggered layer's cells sit on the corners of the cells below.
+using Cell = std::pair<int, int>;  // x, z in grid steps
+
+// Lays dominoes over a layer's cells, far row first: a row's run of cells pairs up along the
+// row, and a run of odd length leaves one cell, as near its middle as can be, to pair across
+// rows with a turned tile. A cell that finds no partner stays empty.
+void TileCells(const std::set<Cell>& cells, int layer, std::vector<LevelTileData>& out,
+               std::set<Cell>& covered) {
+    std::set<Cell> used;
+    std::vector<int> rows;
+    for (const auto& [x, z] : cells) rows.push_back(z);
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    auto open = [&](Cell c) { return cells.count(c) && !used.count(c); };
+    auto lay = [&](Cell a, Cell b) {
+        used.insert(a);
+        used.insert(b);
+        covered.insert(a);
+        covered.insert(b);
+        LevelTileData t;
+        t.x = (a.first + b.first) / 2.0f;
+        t.z = (a.second + b.second) / 2.0f;
+        t.rotation = a.second == b.second ? 0.0f : 90.0f;
+        t.layer = layer;
+        out.push_back(t);
+    };
+    for (int z : rows) {
+        std::vector<int> xs;
+        for (const auto& [x, cz] : cells)
+            if (cz == z && !used.count({x, cz})) xs.push_back(x);
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i < xs.size();) {
+            size_t j = i + 1;
+            while (j < xs.size() && xs[j] == xs[j - 1] + 2) ++j;
+            const int n = static_cast<int>(j - i);
+            int spare = -1;
+            if (n % 2 == 1) {
+                // The spare cell must leave even runs on both sides of it.
+                int best = 1 << 30;
+                for (int k = 0; k < n; k += 2) {
+                    const int cost =
+                        std::abs(2 * k - (n - 1)) + (open({xs[i + k], z - 2}) ? 0 : 100);
+                    if (cost < best) {
+                        best = cost;
+                        spare = k;
+                    }
+                }
+            }
+            for (int k = 0; k < n;) {
+                if (k == spare) {
+                    const Cell c{xs[i + k], z};
+                    if (open({c.first, z + 2}))
+                        lay({c.first, z + 2}, c);
+                    else if (open({c.first, z - 2}))
+                        lay(c, {c.first, z - 2});
+                    ++k;
+                    continue;
+                }
+                lay({xs[i + k], z}, {xs[i + k + 1], z});
+                k += 2;
+            }
+            i = j;
+        }
+    }
+}
+
+std::vector<LevelTileData> OutlineLayout(const LayoutSpec& layout) {
+    std::vector<LevelTileData> out;
+    const OutlineMask mask = Outlines::Rasterise(layout.outline, layout.scale);
+    std::set<Cell> cells;
+    // Centred on the board: an even count of columns puts the centres on odd grid steps.
+    for (int r = 0; r < mask.rows; ++r)
+        for (int c = 0; c < mask.cols; ++c)
+            if (mask.At(c, r)) cells.insert({2 * c - (mask.cols - 1), (mask.rows - 1) - 2 * r});
+    std::set<Cell> below;
+    TileCells(cells, 0, out, below);
+    for (int l = 1; l < layout.layers; ++l) {
+        // A cell of the next layer rests on four covered cells below it.
+        std::set<Cell> next;
+        for (const auto& [x, z] : below)
+            for (int dx : {-1, 1})
+                for (int dz : {-1, 1}) {
+                    const Cell c{x + dx, z + dz};
+                    if (below.count({c.first - 1, c.second - 1}) &&
+                        below.count({c.first + 1, c.second - 1}) &&
+                        below.count({c.first - 1, c.second + 1}) &&
+                        below.count({c.first + 1, c.second + 1}))
+                        next.insert(c);
+                }
+        if (next.empty()) break;
+        std::set<Cell> covered;
+        TileCells(next, l, out, covered);
+        below = std::move(covered);
+    }
+    return out;
+}
+
 }  // namespace
 
-const char* ShapeName(Shape s) {
-    switch (s) {
+void FootprintReach(const LevelTileData& tile, float& reachX, float& reachZ) {
+    const float a = tile.rotation * static_cast<float>(M_PI) / 180.0f;
+    const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const float halfLength = kStepX / 2, halfWidth = kStepZ / 2;
+    reachX = std::fabs(tile.x) + halfLength * c + halfWidth * s;
+    reachZ = std::fabs(tile.z) + halfLength * s + halfWidth * c;
+}
+
+bool InFrame(const LevelTileData& tile) {
+    float rx, rz;
+    FootprintReach(tile, rx, rz);
+    return rx <= kFrameHalfX + 1e-3f && rz <= kFrameHalfZ + 1e-3f;
+}
+
+std::string LayoutName(const LayoutSpec& layout) {
+    switch (layout.shape) {
+        case Shape::Outline:
+            return layout.outline;
         case Shape::Pyramid:
-            return "pyramid";
+            return layout.layers == 1 ? "block" : "pyramid";
         case Shape::InvertedPyramid:
             return "inverted pyramid";
         case Shape::Fan:
@@ -50,6 +168,8 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& layout) {
     std::vector<LevelTileData> out;
     std::mt19937 rng(layout.seed);
     switch (layout.shape) {
+        case Shape::Outline:
+            return OutlineLayout(layout);
         case Shape::Pyramid:
             // Each layer one tile narrower and one row shallower, offset by half a tile, so
             // that every upper tile rests on up to four below it.
@@ -78,8 +198,8 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& layout) {
                         const float u = n > 1 ? (c - (n - 1) / 2.0f) : 0.0f;
                         // Wider spacing than a flat row: turned tiles reach further sideways.
                         t.x = u * 5.0f;
-                        t.z =
-                            (layout.rows - 1) * 3.0f / 2 - r * 3.0f - std::fabs(u) * 0.8f + l * 0.5f;
+                        t.z = (layout.rows - 1) * 3.0f / 2 - r * 3.0f - std::fabs(u) * 0.8f +
+                              l * 0.5f;
                         t.rotation = std::round(-u * 8.0f);
                         t.layer = l;
                         out.push_back(t);
@@ -121,7 +241,8 @@ std::vector<LevelTileData> MakeLayout(const LayoutSpec& layout) {
             // Grows from a random bottom layer: each upper tile sits where at least one tile
             // lies below, on a half-tile offset.
             std::set<std::tuple<int, int, int>> used;
-            std::uniform_int_distribution<int> col(0, layout.cols * 2 - 2), row(0, layout.rows * 2 - 2);
+            std::uniform_int_distribution<int> col(0, layout.cols * 2 - 2),
+                row(0, layout.rows * 2 - 2);
             const int base = layout.cols * layout.rows * 2 / 3;
             const float width = layout.cols * kStepX, depth = layout.rows * kStepZ;
             auto fits = [&](int cx, int rz, int layer) {

@@ -166,4 +166,11 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         if (e && e->animation) skeleton.ApplyClip(*e->animation, e->AnimationTime());
 }
 
+bool AnimationState::animating() const {
+    for (const auto& entry : m_Tracks)
+        if (entry && entry->animation && (entry->loop || !entry->completed || entry->next))
+            return true;
+    return false;
+}
+
 }  // namespace engine

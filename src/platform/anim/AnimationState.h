@@ -28,6 +28,8 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     size_t trackCount() const { return m_Tracks.size(); }
+    // Whether a track still moves: a loop, an entry short of its end, or one queued after it.
+    bool animating() const;
 
     void Update(float deltaTime);
     // Poses the skeleton: setup pose, then the tracks in order.

@@ -55,6 +55,13 @@ float Animator::normalizedTime() const {
     return m_Time / m_Def->length;
 }
 
+bool Animator::animating() const {
+    if (!m_Def) return false;
+    if (m_Def->loop) return m_Def->effect != AnimatorEffect::None;
+    return m_Time < m_Def->length &&
+           (m_Def->effect != AnimatorEffect::None || !m_Def->next.empty());
+}
+
 void Animator::Enter(const AnimatorStateDef& state, float time) {
     m_Def = &state;
     m_State = state.name;

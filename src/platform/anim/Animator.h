@@ -35,6 +35,9 @@ public:
     bool IsInState(const std::string& name) const { return m_State == name; }
     // Runs of the current state so far (1 = one full length).
     float normalizedTime() const;
+    // Whether the look still changes with time: a looping effect, or a state short of its end
+    // that has an effect or a state after it.
+    bool animating() const;
 
     float speed = 1.0f;
     bool unscaledTime = false;

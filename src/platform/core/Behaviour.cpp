@@ -2,6 +2,7 @@
 #include "platform/core/Behaviour.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
@@ -77,4 +78,11 @@ size_t Behaviour::RoutineCount() const {
     return static_cast<size_t>(std::count_if(m_Routines.begin(), m_Routines.end(),
                                              [](const Entry& e) { return !e.stopped; }));
 }
+double Behaviour::SecondsUntilRoutineDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& e : m_Routines)
+        if (!e.stopped) soonest = std::min(soonest, e.routine.SecondsUntilReady());
+    return soonest;
+}
+
 }  // namespace engine

@@ -42,6 +42,8 @@ public:
     void StopAllRoutines();
     bool HasRoutines() const { return !m_Routines.empty(); }
     size_t RoutineCount() const;
+    // Real seconds until one of its routines may go on (infinity with none).
+    double SecondsUntilRoutineDue() const;
 
     bool awakened() const { return m_Awakened; }
     bool started() const { return m_Started; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/app/Log.h"
 #include "platform/core/Guard.h"
@@ -358,6 +359,21 @@ void Scene::RunFrame(float unscaledDelta) {
         if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed)
             Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
     });
+}
+
+double Scene::SecondsUntilRoutineDue() const {
+    // Behaviours that start in the next frame (those of inactive objects wait for activation).
+    if (!m_PendingAwake.empty()) return 0.0;
+    for (const Ref<Behaviour>& r : m_PendingStart)
+        if (const Behaviour* b = r.get(); b && !b->m_Started && !b->m_Doomed && b->m_EnabledCalled)
+            return 0.0;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Behaviour* b : m_Behaviours) {
+        if (!b || b->m_Doomed || !b->HasRoutines()) continue;
+        soonest = std::min(soonest, b->SecondsUntilRoutineDue());
+        if (soonest <= 0.0) break;
+    }
+    return soonest;
 }
 
 void Scene::RunEndOfFrame() {

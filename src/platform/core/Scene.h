@@ -93,6 +93,10 @@ public:
     void ApplicationQuit();
 
     size_t behaviourCount() const { return m_LiveBehaviours; }
+    // Real seconds until the next frame can do something without new input: 0 while
+    // behaviours wait to start or a routine looks again every frame, else the time until the
+    // first routine's wait is over (infinity when none runs).
+    double SecondsUntilRoutineDue() const;
 
 private:
     friend class GameObject;

@@ -79,6 +79,31 @@ bool PlayerPrefs::HasKey(const std::string& key) {
     return Loaded().values.count(key) > 0;
 }
 
+PlayerPrefs::ValueType PlayerPrefs::TypeOf(const std::string& key) {
+    const State& s = Loaded();
+    const auto it = s.values.find(key);
+    if (it == s.values.end()) return ValueType::None;
+    if (std::holds_alternative<int32_t>(it->second)) return ValueType::Int;
+    if (std::holds_alternative<float>(it->second)) return ValueType::Float;
+    return ValueType::String;
+}
+
+bool PlayerPrefs::Copy(const std::string& from, const std::string& to) {
+    const State& s = Loaded();
+    const auto it = s.values.find(from);
+    if (it == s.values.end()) return false;
+    PrefValue copy = it->second;
+    Put(to, std::move(copy));
+    return true;
+}
+
+bool PlayerPrefs::Same(const std::string& a, const std::string& b) {
+    const State& s = Loaded();
+    const auto ia = s.values.find(a);
+    const auto ib = s.values.find(b);
+    return ia != s.values.end() && ib != s.values.end() && ia->second == ib->second;
+}
+
 void PlayerPrefs::DeleteKey(const std::string& key) {
     State& s = Loaded();
     if (s.values.erase(key) == 0) return;

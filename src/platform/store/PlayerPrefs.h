@@ -18,6 +18,13 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static bool HasKey(const std::string& key);
+    enum class ValueType { None, Int, Float, String };
+    static ValueType TypeOf(const std::string& key);
+    // Copies the value under `from`, its type and bytes unchanged, to `to`; false when `from`
+    // holds nothing.
+    static bool Copy(const std::string& from, const std::string& to);
+    // Both keys hold the same type and value.
+    static bool Same(const std::string& a, const std::string& b);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes every change since the last Save in one transaction; false when it failed (the

@@ -40,12 +40,18 @@ void Clock::SetLocalOffsetMinutes(int minutes) {
     s_OffsetMinutes = minutes;
 }
 
-void Clock::Advance(double seconds) {
-    if (!s_Fixed) return;
+bool Clock::Advance(double seconds) {
+    if (!s_Fixed || !std::isfinite(seconds)) return false;
     const double ticks = seconds * DateTime::TicksPerSecond + s_TickRemainder;
     const double whole = std::floor(ticks);
-    s_FixedUtcTicks += static_cast<int64_t>(whole);
+    // Any move longer than the whole calendar leaves it; shorter ones add without overflow.
+    if (std::fabs(whole) > static_cast<double>(DateTime::MaxTicks)) return false;
+    const int64_t utc = s_FixedUtcTicks + static_cast<int64_t>(whole);
+    const int64_t local = utc + LocalOffsetMinutes() * 60LL * DateTime::TicksPerSecond;
+    if (!DateTime::InRange(utc) || !DateTime::InRange(local)) return false;
+    s_FixedUtcTicks = utc;
     s_TickRemainder = ticks - whole;
+    return true;
 }
 
 void Clock::OnFrame(double realSeconds) {

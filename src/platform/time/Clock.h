@@ -16,7 +16,9 @@ public:
     // advances it by each frame's real time when `followFrames` is set).
     static void Set(DateTime utc, bool followFrames = false);
     static void SetLocalOffsetMinutes(int minutes);
-    static void Advance(double seconds);
+    // Moves a fixed clock; false, and the clock stays where it is, when it is not fixed or the
+    // move would take it (in UTC or in local time) outside the dates a DateTime holds.
+    static bool Advance(double seconds);
     static void OnFrame(double realSeconds);
     static bool IsFixed() { return s_Fixed; }
     static void UseSystemClock();

@@ -17,6 +17,9 @@ public:
     static constexpr int64_t TicksPerDay = 86'400LL * TicksPerSecond;
     // Ticks of 1970-01-01T00:00:00.
     static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
+    // Ticks of 9999-12-31T23:59:59.9999999, the last moment a date can hold; 0 is the first.
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999LL;
+    static constexpr bool InRange(int64_t ticks) { return ticks >= 0 && ticks <= MaxTicks; }
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)

@@ -82,4 +82,11 @@ bool Routine::Tick(RoutinePhase phase) {
     return TickHandle(m_Handle, phase);
 }
 
+double Routine::SecondsUntilReady() const {
+    if (!m_Handle || m_Handle.done()) return 0.0;
+    Handle h = m_Handle;
+    while (h.promise().child) h = h.promise().child;
+    return h.promise().wait.SecondsUntilReady();
+}
+
 }  // namespace engine

@@ -84,6 +84,8 @@ public:
     bool Begin();
     // Resumes the routine if what it waits for is ready in `phase`. True once finished.
     bool Tick(RoutinePhase phase);
+    // Real seconds until the innermost routine's wait can be over (see Wait).
+    double SecondsUntilReady() const;
 
 private:
     static bool TickHandle(Handle h, RoutinePhase phase);

@@ -1,6 +1,9 @@
 // Readiness of routine waits against the engine clock.
 #include "platform/time/Wait.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -48,6 +51,22 @@ bool Wait::Ready(RoutinePhase phase) const {
             return phase == RoutinePhase::Update && laterFrame && (!m_Pred || m_Pred());
     }
     return true;
+}
+
+double Wait::SecondsUntilReady() const {
+    switch (m_Kind) {
+        case Kind::Seconds: {
+            const double left = m_Seconds - (Time::timeAsDouble() - m_Start) - kTimeSlack;
+            if (left <= 0.0) return 0.0;
+            if (Time::timeScale() <= 0.0f) return std::numeric_limits<double>::infinity();
+            return left / Time::timeScale();
+        }
+        case Kind::SecondsRealtime:
+            return std::max(
+                0.0, m_Seconds - (Time::realtimeSinceStartupAsDouble() - m_Start) - kTimeSlack);
+        default:
+            return 0.0;
+    }
 }
 
 }  // namespace engine

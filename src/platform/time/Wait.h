@@ -28,6 +28,9 @@ public:
     void Arm(RoutinePhase phase);
     // Whether a routine suspended on this wait may resume in `phase` of the current frame.
     bool Ready(RoutinePhase phase) const;
+    // Real seconds from now until the wait can be over: 0 for waits that look again every
+    // frame, infinity for game-time waits while game time stands still.
+    double SecondsUntilReady() const;
 
     Wait() = default;
 

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasUpdater.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace engine::ui {
 
@@ -78,6 +79,7 @@ void EventSystem::Process() {
     m_Pointer.position = p.position;
     m_Pointer.pointerEnter = hit;
     if (p.down) {
+        KeyboardFocus::HideRing();
         m_Pointer.delta = {};
         Press(hit);
     }
@@ -175,7 +177,16 @@ void EventSystem::Keyboard() {
         else
             onCancel.Invoke();
     }
+    if (Input::GetKeyDown(KeyCode::Tab))
+        KeyboardFocus::MoveFocus(Input::GetKey(KeyCode::LeftShift) ? KeyboardFocus::Move::Previous
+                                                                   : KeyboardFocus::Move::Next);
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) KeyboardFocus::MoveFocus(KeyboardFocus::Move::Left);
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        KeyboardFocus::MoveFocus(KeyboardFocus::Move::Right);
+    if (Input::GetKeyDown(KeyCode::UpArrow)) KeyboardFocus::MoveFocus(KeyboardFocus::Move::Up);
+    if (Input::GetKeyDown(KeyCode::DownArrow)) KeyboardFocus::MoveFocus(KeyboardFocus::Move::Down);
     if (Input::GetKeyDown(KeyCode::Return)) {
+        if (KeyboardFocus::PressFocused()) return;
         if (Button* b = TopmostShortcut(Button::Shortcut::Submit))
             b->Press();
         else

@@ -1,7 +1,9 @@
 // Routes the pointer to the UI: down, up, click, drag and wheel go to the topmost raycast
 // target under the pointer (and up through its parents to the first handler), honouring
-// canvas groups and masks. It keeps the keyboard focus (input fields), turns Esc and Enter
-// into presses of the topmost reachable Cancel or Submit button, and can be switched off.
+// canvas groups and masks. It keeps the keyboard focus (input fields), moves the button focus
+// with Tab and the arrows (KeyboardFocus), turns Enter into a press of the focused button or
+// else of the topmost reachable Submit button, Esc into a press of the topmost reachable
+// Cancel button (a popup's close), and can be switched off.
 #pragma once
 
 #include "platform/core/Behaviour.h"

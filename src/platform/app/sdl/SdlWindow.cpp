@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/input/Input.h"
@@ -66,7 +67,7 @@ KeyCode MapKey(SDL_Keycode k) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& error,
-                                           bool software) {
+                                           bool software, int width, int height) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -83,10 +84,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    // Portrait, half the reference size, resizable; the reference screen is letterboxed.
+    // Portrait, half the reference size unless asked, resizable; the reference screen is
+    // letterboxed.
+    if (width <= 0 || height <= 0) {
+        width = Screen::kReferenceWidth / 2;
+        height = Screen::kReferenceHeight / 2;
+    }
     w->m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   Screen::kReferenceWidth / 2, Screen::kReferenceHeight / 2,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->m_Window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -122,6 +127,14 @@ Vector2 SdlWindow::ToReference(Vector2 pixel, Rect vp) {
     return {x, Screen::kReferenceHeight - yTop};
 }
 
+WindowEvents SdlWindow::WaitEvents(double seconds) {
+    // SDL_WaitEventTimeout takes whole milliseconds; round up so that a due timer has passed
+    // when we wake.
+    const double ms = std::ceil(std::min(seconds, 3600.0) * 1000.0);
+    if (ms >= 1.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    return PollEvents();
+}
+
 WindowEvents SdlWindow::PollEvents() {
     WindowEvents out;
     const Rect vp = Viewport();
@@ -133,6 +146,7 @@ WindowEvents SdlWindow::PollEvents() {
     auto mousePoint = [&](int x, int y) { return ToReference({x * sx, y * sy}, vp); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        out.any = true;
         switch (e.type) {
             case SDL_QUIT:
                 out.quit = true;
@@ -144,6 +158,16 @@ WindowEvents SdlWindow::PollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED)
                     out.focusGained = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    out.redraw = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                out.redraw = true;
                 break;
             case SDL_MOUSEMOTION:
                 Input::FeedPointerMove(mousePoint(e.motion.x, e.motion.y));

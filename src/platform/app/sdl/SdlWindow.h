@@ -17,19 +17,24 @@ struct WindowEvents {
     bool quit = false;
     bool focusLost = false;    // focus lost or minimised: the game pauses
     bool focusGained = false;  // back: the game resumes
+    bool redraw = false;       // uncovered, resized or moved to another display: draw again
+    bool any = false;          // something arrived (input or a window change)
 };
 
 class SdlWindow {
 public:
     // Fails (returns null, with the reason in `error`) when no display can be opened.
+    // `width` and `height` are window points; 0 picks half the reference screen.
     static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string& error,
-                                           bool software = false);
+                                           bool software = false, int width = 0, int height = 0);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Pumps the event queue into Input; call once per frame after Input::NewFrame().
     WindowEvents PollEvents();
+    // The same, after sleeping until an event arrives or `seconds` have passed.
+    WindowEvents WaitEvents(double seconds);
     // The window pixels the reference screen occupies (letterboxed, in output pixels).
     Rect Viewport() const;
     // Window pixel (top-left origin) to reference screen point (bottom-left origin).

@@ -79,35 +79,93 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_Viewport = viewport();
     // A minimised window has no pixels; keep the last scale rather than divide by zero.
     if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_ClipEmpty = false;
+    m_Frame.vertices.clear();
+    m_Frame.indices.clear();
+    m_Frame.ops.clear();
+    m_Frame.clear[0] = Channel(clear.r);
+    m_Frame.clear[1] = Channel(clear.g);
+    m_Frame.clear[2] = Channel(clear.b);
+    m_Frame.viewport[0] = m_Viewport.x;
+    m_Frame.viewport[1] = m_Viewport.y;
+    m_Frame.viewport[2] = m_Viewport.width;
+    m_Frame.viewport[3] = m_Viewport.height;
     // The bars outside the reference screen stay black.
     const Vector2 out = outputSize();
-    const bool bars = m_Viewport.x >= 0.5f || m_Viewport.y >= 0.5f ||
-                      m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
-    if (bars) {
+    m_Frame.bars = m_Viewport.x >= 0.5f || m_Viewport.y >= 0.5f ||
+                   m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
+    m_Recording = m_PresentOnChange;
+    m_Committed = false;
+    if (!m_Recording) ClearOutput(m_Frame);
+}
+
+void SdlRenderer::ClearOutput(const FrameRecord& f) {
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    if (f.bars) {
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Renderer);
-        SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b),
-                               255);
-        const SDL_FRect vp{m_Viewport.x, m_Viewport.y, m_Viewport.width, m_Viewport.height};
+        SDL_SetRenderDrawColor(m_Renderer, f.clear[0], f.clear[1], f.clear[2], 255);
+        const SDL_FRect vp{f.viewport[0], f.viewport[1], f.viewport[2], f.viewport[3]};
         SDL_RenderFillRectF(m_Renderer, &vp);
     } else {
-        SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b),
-                               255);
+        SDL_SetRenderDrawColor(m_Renderer, f.clear[0], f.clear[1], f.clear[2], 255);
         SDL_RenderClear(m_Renderer);
     }
 }
 
+bool SdlRenderer::FrameRecord::Same(const FrameRecord& o) const {
+    return std::memcmp(clear, o.clear, sizeof clear) == 0 && bars == o.bars &&
+           std::memcmp(viewport, o.viewport, sizeof viewport) == 0 && ops == o.ops &&
+           indices == o.indices && vertices.size() == o.vertices.size() &&
+           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) ==
+               0;
+}
+
+void SdlRenderer::Play(const Op& op, const FrameRecord& f) {
+    if (op.clip) {
+        const SDL_Rect r{op.x, op.y, op.w, op.h};
+        SDL_RenderSetClipRect(m_Renderer, op.hasRect ? &r : nullptr);
+        return;
+    }
+    const SDL_BlendMode mode = op.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                               : op.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                               : SDL_BLENDMODE_BLEND;
+    if (op.texture)
+        SDL_SetTextureBlendMode(op.texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+    SDL_RenderGeometry(m_Renderer, op.texture, f.vertices.data() + op.firstVertex,
+                       int(op.vertexCount), f.indices.data() + op.firstIndex, int(op.indexCount));
+    ++m_Stats.drawCalls;
+}
+
+void SdlRenderer::Commit() {
+    if (!m_Recording || m_Committed) return;
+    Flush();
+    ClearOutput(m_Frame);
+    for (const Op& op : m_Frame.ops) Play(op, m_Frame);
+    m_Committed = true;
+}
+
 void SdlRenderer::EndFrame() {
     Flush();
+    bool draw = true;
+    if (m_Recording) {
+        draw = m_Committed || m_Changed || !m_Frame.Same(m_Shown);
+        if (draw) Commit();
+        std::swap(m_Frame, m_Shown);
+        m_Recording = false;
+    }
+    m_Changed = false;
     m_Text->EndFrame();
     m_Stats.textures = static_cast<int>(m_Textures.size());
-    SDL_RenderPresent(m_Renderer);
+    if (draw) SDL_RenderPresent(m_Renderer);
+    m_Presented = draw;
 }
 
 bool SdlRenderer::ReadPixels(PixelBuffer& out) {
     Flush();
+    Commit();
     const Vector2 size = outputSize();
     out = PixelBuffer(int(size.x), int(size.y));
     if (out.empty()) return false;
@@ -121,6 +179,9 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
 
 TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth) {
     if (pixels.empty()) return kNoTexture;
+    // An atlas page the frame already draws from may change: what came before goes first.
+    Commit();
+    m_Changed = true;
     Texture t;
     if (m_Atlas->Place(pixels, smooth, t.texture, t.uv)) {
         t.inAtlas = true;
@@ -135,6 +196,7 @@ TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth)
 
 TextureHandle SdlRenderer::CreateStandalone(const PixelBuffer& pixels, bool smooth) {
     if (pixels.empty()) return kNoTexture;
+    m_Changed = true;
     SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);
     if (!t) {
@@ -151,6 +213,8 @@ TextureHandle SdlRenderer::CreateStandalone(const PixelBuffer& pixels, bool smoo
 
 void SdlRenderer::UpdateTexture(TextureHandle texture, const PixelBuffer& pixels) {
     Flush();
+    Commit();
+    m_Changed = true;
     auto it = m_Textures.find(texture);
     if (it == m_Textures.end() || pixels.empty()) return;
     Texture& t = it->second;
@@ -175,6 +239,9 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = m_Textures.find(texture);
     if (it == m_Textures.end()) return;
     if (it->second.texture == m_BatchTexture) Flush();
+    // Draws kept back may use it.
+    Commit();
+    m_Changed = true;
     if (!it->second.inAtlas) SDL_DestroyTexture(it->second.texture);
     m_Textures.erase(it);
 }
@@ -183,7 +250,8 @@ void SdlRenderer::ApplyClip(const Rect* r) {
     Flush();
     if (!r) {
         m_ClipEmpty = false;
-        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        if (m_Recording) m_Frame.ops.push_back(Op{.clip = true});
+        if (!m_Recording || m_Committed) SDL_RenderSetClipRect(m_Renderer, nullptr);
         return;
     }
     const int x0 = int(std::floor(m_Viewport.x + r->x * m_Scale));
@@ -195,7 +263,10 @@ void SdlRenderer::ApplyClip(const Rect* r) {
     m_ClipEmpty = r->width <= 0 || r->height <= 0 || x1 <= x0 || y1 <= y0;
     if (m_ClipEmpty) return;
     const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(m_Renderer, &clip);
+    if (m_Recording)
+        m_Frame.ops.push_back(
+            Op{.clip = true, .hasRect = true, .x = x0, .y = y0, .w = x1 - x0, .h = y1 - y0});
+    if (!m_Recording || m_Committed) SDL_RenderSetClipRect(m_Renderer, &clip);
 }
 
 void SdlRenderer::DrawQuad(const Quad& q) {
@@ -230,19 +301,30 @@ void SdlRenderer::DrawQuad(const Quad& q) {
 
 void SdlRenderer::Flush() {
     if (m_BatchVertices.empty()) return;
-    const SDL_BlendMode mode = m_BatchBlend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                               : m_BatchBlend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
-                                                                   : SDL_BLENDMODE_BLEND;
-    if (m_BatchTexture)
-        SDL_SetTextureBlendMode(m_BatchTexture, mode);
-    else
-        SDL_SetRenderDrawBlendMode(m_Renderer, mode);
-    SDL_RenderGeometry(m_Renderer, m_BatchTexture, m_BatchVertices.data(),
-                       int(m_BatchVertices.size()), m_BatchIndices.data(),
-                       int(m_BatchIndices.size()));
+    Op op;
+    op.texture = m_BatchTexture;
+    op.blend = m_BatchBlend;
+    op.vertexCount = m_BatchVertices.size();
+    op.indexCount = m_BatchIndices.size();
+    if (m_Recording) {
+        op.firstVertex = m_Frame.vertices.size();
+        op.firstIndex = m_Frame.indices.size();
+        m_Frame.vertices.insert(m_Frame.vertices.end(), m_BatchVertices.begin(),
+                                m_BatchVertices.end());
+        m_Frame.indices.insert(m_Frame.indices.end(), m_BatchIndices.begin(), m_BatchIndices.end());
+        m_Frame.ops.push_back(op);
+        if (m_Committed) Play(op, m_Frame);
+    } else {
+        // Straight from the batch: op's offsets are zero.
+        FrameRecord batch;
+        batch.vertices.swap(m_BatchVertices);
+        batch.indices.swap(m_BatchIndices);
+        Play(op, batch);
+        batch.vertices.swap(m_BatchVertices);
+        batch.indices.swap(m_BatchIndices);
+    }
     m_BatchVertices.clear();
     m_BatchIndices.clear();
-    ++m_Stats.drawCalls;
 }
 
 TextImage SdlRenderer::Text(std::string_view utf8, TextStyle style) {

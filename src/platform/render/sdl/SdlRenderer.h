@@ -47,12 +47,51 @@ public:
 
     SDL_Renderer* sdl() const { return m_Renderer; }
 
+    // In a window: a frame whose clear, clips, draws and pictures are those of the frame on
+    // screen is neither drawn nor presented, so a still picture costs no drawing at all.
+    void set_presentOnChange(bool on) { m_PresentOnChange = on; }
+    // The next frame is drawn whatever it holds (the window was uncovered or resized).
+    void Invalidate() { m_Changed = true; }
+    // Whether the last EndFrame put a new picture on screen.
+    bool presented() const { return m_Presented; }
+
 protected:
     void ApplyClip(const Rect* r) override;
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
     void Flush();
+
+    // A frame as the SDL calls it makes: kept back until EndFrame (or until something must
+    // reach SDL in order, such as a texture change), and compared with the frame on screen.
+    struct Op {
+        bool clip = false;  // sets the clip (rect, or none) instead of drawing
+        bool hasRect = false;
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool operator==(const Op&) const = default;
+    };
+    struct FrameRecord {
+        uint8_t clear[3] = {0, 0, 0};
+        bool bars = false;
+        float viewport[4] = {0, 0, 0, 0};
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Op> ops;
+        bool Same(const FrameRecord& o) const;
+    };
+    void ClearOutput(const FrameRecord& f);
+    void Play(const Op& op, const FrameRecord& f);
+    // Sends what the frame holds so far to SDL; from then on the frame goes to SDL as it comes.
+    void Commit();
+    bool m_PresentOnChange = false;
+    bool m_Recording = false;  // in a frame, keeping it back
+    bool m_Committed = false;  // in a frame, already sent to SDL
+    bool m_Changed = true;     // a picture changed since the frame on screen was drawn
+    bool m_Presented = false;
+    FrameRecord m_Frame, m_Shown;
     // Reference points to output pixels, for the current frame.
     float m_Scale = 1.0f;
     Rect m_Viewport;

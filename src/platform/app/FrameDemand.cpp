@@ -1,0 +1,46 @@
+// What counts as motion for the window's frame pacing.
+#include "platform/app/FrameDemand.h"
+
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonComponent.h"
+#include "platform/app/BusySignals.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+template <typename T, typename F>
+bool AnyActive(const Scene& scene, F&& moving) {
+    for (T* t : scene.FindObjectsOfType<T>())
+        if (t->isActiveAndEnabled() && moving(*t)) return true;
+    return false;
+}
+
+}  // namespace
+
+double FrameDemand::IdleSeconds(const Scene& scene) {
+    // A held pointer or finger: holding buttons and drags move with time, not with events.
+    if (Input::touchCount() > 0) return 0.0;
+    for (int button = 0; button < 3; ++button)
+        if (Input::GetMouseButton(button)) return 0.0;
+    if (TweenManager::Any([](const Tween& t) { return t.IsPlaying(); })) return 0.0;
+    if (BusySignals::Any()) return 0.0;
+    const double routines = scene.SecondsUntilRoutineDue();
+    if (routines <= 0.0) return 0.0;
+    if (AnyActive<ParticleSystem>(scene, [](const ParticleSystem& p) { return p.IsAlive(); }))
+        return 0.0;
+    if (AnyActive<Animator>(scene, [](const Animator& a) { return a.animating(); })) return 0.0;
+    if (AnyActive<SkeletonComponent>(scene, [](const SkeletonComponent& s) {
+            return s.AnimationState() && s.AnimationState()->animating();
+        }))
+        return 0.0;
+    return routines;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// When a window needs its next frame. While anything moves (a tween, a routine that looks
+// again every frame, an animator, particles, a skeleton, a held pointer, a busy subsystem) the
+// next frame follows at the frame rate; otherwise nothing on screen can change before the first
+// routine's wait is over or the player does something, and the loop may sleep until then.
+#pragma once
+
+namespace engine {
+
+class Scene;
+
+class FrameDemand {
+public:
+    // Real seconds the loop may wait for input before it runs the next frame: 0 while
+    // something moves, infinity when nothing is due at all.
+    static double IdleSeconds(const Scene& scene);
+};
+
+}  // namespace engine

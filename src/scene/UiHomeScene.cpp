@@ -1,0 +1,403 @@
+// The home screen and what hangs off it: the backdrop, the top row (profile picture, gold,
+// settings), the wheel and album buttons on the left, the purchase offers on the right, the
+// album slot in the middle, the mascot, the play button, and the bottom bar with its three
+// navigation buttons; then the collection and shop panels the bar opens, and the popups the
+// home buttons open.
+//
+// Where later popups plug in: each popup below that is a PopupComing stands in the UI group's
+// field until its own popup exists. To put the real one in, build it here in its place and set
+// the same field: `popupTilebackCollection` (the tile backs, opened by the bar's left button),
+// `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the no-ads
+// offer; it clears `requiredShowNoAdsPack` when shown), `popupLuckyWheel` (the wheel button;
+// call ScreenHome::SettingUILuckyWheel when it closes), `popupCityPack` (the Rome and New York
+// buttons; it implements ICityPackPopup, and after a purchase calls
+// ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album replaces HomeAlbumView
+// on "AlbumSlot" with its own subclass (the reduced view on the home screen, the collection
+// behind the album button; its continue button calls ScreenHome::BackFromAlbum).
+#include <string>
+
+#include "art/CairoCanvas.h"
+#include "art/HomeArt.h"
+#include "art/UiArt.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/SkeletonPicture.h"
+#include "platform/ui/Text.h"
+#include "scene/UiLook.h"
+#include "scene/UiSceneParts.h"
+#include "scene/UiSkeletons.h"
+#include "ui/EffectUI.h"
+#include "ui/GoldGroup.h"
+#include "ui/HomeAlbumView.h"
+#include "ui/NavigateButton.h"
+#include "ui/PopupComing.h"
+#include "ui/PopupQuitGame.h"
+#include "ui/ScreenHome.h"
+#include "ui/UIGroup.h"
+
+namespace scene {
+
+using art::HomeArt;
+using art::Shade;
+using engine::ui::AnchorPreset;
+using engine::ui::UIBuilder;
+using engine::ui::UINode;
+using namespace look;
+
+namespace {
+
+UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
+                float size) {
+    UINode n = UIBuilder::Image(parent, name, kWhite, HomeArt::Icon(icon));
+    n.Size(size, size);
+    n.Edit<engine::ui::Image>([](auto& i) {
+        i.raycastTarget = false;
+        i.preserveAspect = true;
+    });
+    return n;
+}
+
+// A round button with a home icon and a caption under it.
+UINode SideButton(engine::Transform* parent, const std::string& name, const std::string& icon,
+                  const std::string& caption, Color colour) {
+    UINode b = RoundButton(parent, name, "", colour, 170);
+    HomeIcon(b, "Icon", icon, 112);
+    UINode text = Label(b, "Caption", caption, 34, kWhite);
+    text.Anchor(AnchorPreset::Bottom).Size(240, 50).Pos(0, -44);
+    text.Edit<engine::ui::Text>([&](auto& t) {
+        t.outline = true;
+        t.outlineColor = Shade(colour, 0.6f);
+    });
+    return b;
+}
+
+UINode Caption(engine::Transform* parent, const std::string& name, const std::string& text,
+               float size, Color outline) {
+    UINode n = Label(parent, name, text, size, kWhite);
+    n.Edit<engine::ui::Text>([&](auto& t) {
+        t.outline = true;
+        t.outlineColor = outline;
+    });
+    return n;
+}
+
+// A dimmed popup with a cream body, a coloured header with its title and a close button.
+struct PopupFrame {
+    UINode root, body, title;
+};
+
+template <typename P>
+PopupFrame Frame(engine::Transform* canvas, const std::string& name, const std::string& title,
+                 Color colour, float width, float height, P** out) {
+    PopupFrame f;
+    f.root = UIBuilder::Panel(canvas, name);
+    P* popup = f.root.Add<P>();
+    popup->blackPanel = Backdrop(f.root, "BlackPanel", 0.65f).gameObject();
+    f.body = Panel(f.root, "MainPanel", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
+    f.body.Anchor(AnchorPreset::Center).Size(width, height);
+    popup->mainPanel = f.body.gameObject();
+    UINode head = Panel(f.body, "Header", Shade(colour, -0.2f), colour, Shade(colour, 0.5f));
+    head.Anchor(AnchorPreset::Top).Size(width - 140, 150).Pos(0, 60);
+    f.title = Caption(head, "Title", title, 66, Shade(colour, 0.55f));
+    f.title.Stretch();
+    UINode close = RoundButton(f.body, "btnClose", "close", kRed, 120);
+    close.Anchor(AnchorPreset::TopRight).Pos(20, 20);
+    close.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
+    popup->btnClose = close.Get<engine::ui::Button>();
+    f.root.Active(false);
+    *out = popup;
+    return f;
+}
+
+Kavro::PopupComing* ComingPopup(engine::Transform* canvas, const std::string& name,
+                                const std::string& title, const std::string& icon,
+                                const std::string& body, Color colour) {
+    Kavro::PopupComing* popup = nullptr;
+    PopupFrame f = Frame(canvas, name, title, colour, 860, 820, &popup);
+    popup->title = title;
+    popup->titleText = f.title.Get<engine::ui::Text>();
+    UINode disc = UIBuilder::Image(f.body, "IconDisc", kWhite,
+                                   art::UiArt::Disc(kWhite, kCreamDark, kCreamDark));
+    disc.Anchor(AnchorPreset::Top).Size(240, 240).Pos(0, -200);
+    HomeIcon(disc, "Icon", icon, 170);
+    UINode text = Label(f.body, "Body", body, 46, kInk, false);
+    text.Anchor(AnchorPreset::Center).Size(740, 200).Pos(0, -120);
+    popup->bodyText = text.Get<engine::ui::Text>();
+    UINode ok = PillButton(f.body, "btnOk", "OK", kGreen, 420, 140);
+    ok.Anchor(AnchorPreset::Bottom).Pos(0, 70);
+    ok.Edit<engine::ui::Button>([](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
+    engine::Ref<Kavro::PopupComing> self(popup);
+    ok.Get<engine::ui::Button>()->onClick.AddListener([self] {
+        if (self) self->OnHideClick();
+    });
+    return popup;
+}
+
+// A full-screen panel the bottom bar opens beside home: its title and what will be there.
+Kavro::PopupComing* NavPanel(engine::Transform* canvas, const std::string& name,
+                             const std::string& title, const std::string& icon,
+                             const std::string& body, Color colour) {
+    UINode root = UIBuilder::Panel(canvas, name);
+    auto* popup = root.Add<Kavro::PopupComing>();
+    popup->isHaveAnim = false;
+    popup->title = title;
+    UINode bg = UIBuilder::Image(root, "Background", Shade(colour, 0.55f));
+    bg.Stretch();
+    UINode glow = UIBuilder::Image(root, "Glow", kWhite,
+                                   art::UiArt::Disc(Shade(colour, -0.2f), colour, colour));
+    glow.Anchor(AnchorPreset::Center).Size(900, 900).Pos(0, 120);
+    glow.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0.25f); });
+    UINode head = Panel(root, "Header", Shade(colour, -0.2f), colour, Shade(colour, 0.5f));
+    head.Anchor(AnchorPreset::Top).Size(760, 160).Pos(0, -90);
+    UINode t = Caption(head, "Title", title, 72, Shade(colour, 0.55f));
+    t.Stretch();
+    popup->titleText = t.Get<engine::ui::Text>();
+    HomeIcon(root, "Icon", icon, 320).Anchor(AnchorPreset::Center).Pos(0, 200);
+    UINode text = Caption(root, "Body", body, 50, Shade(colour, 0.6f));
+    text.Anchor(AnchorPreset::Center).Size(900, 220).Pos(0, -120);
+    popup->bodyText = text.Get<engine::ui::Text>();
+    root.Active(false);
+    return popup;
+}
+
+Kavro::NavigateButton* NavButton(engine::Transform* bar, const std::string& name,
+                                 const std::string& icon, const std::string& caption, float x) {
+    const engine::Sprite on =
+        art::UiArt::Pill(Shade(kYellow, -0.2f), kYellow, Shade(kYellow, 0.5f));
+    const engine::Sprite off =
+        art::UiArt::Pill(Shade(kBar, -0.3f), Shade(kBar, -0.15f), Shade(kBar, 0.4f));
+    UINode b = UIBuilder::Button(bar, name, "", kWhite, off);
+    b.Anchor(AnchorPreset::Center).Size(320, 170).Pos(x, 6);
+    b.Edit<engine::ui::Image>([](auto& i) { i.type = engine::ui::Image::Type::Sliced; });
+    auto* nav = b.Add<Kavro::NavigateButton>();
+    nav->button = b.Get<engine::ui::Button>();
+    nav->bgSprite = b.Get<engine::ui::Image>();
+    nav->onBgSprite = on;
+    nav->offBgSprite = off;
+    UINode shown = HomeIcon(b, "ShowIcon", icon, 120);
+    shown.Anchor(AnchorPreset::Center).Pos(0, 22);
+    UINode hidden = HomeIcon(b, "HideIcon", icon, 104);
+    hidden.Anchor(AnchorPreset::Center).Pos(0, 0);
+    hidden.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0.7f); });
+    nav->showImage = shown.gameObject();
+    nav->hideImage = hidden.gameObject();
+    UINode label = Caption(b, "Label", caption, 36, Shade(kYellow, 0.6f));
+    label.Anchor(AnchorPreset::Bottom).Size(300, 50).Pos(0, 10);
+    nav->screenTxt = label.Get<engine::ui::Text>();
+    shown.Active(false);
+    label.Active(false);
+    return nav;
+}
+
+void AddMascot(UINode& panel, Kavro::ScreenHome* screen) {
+    UINode mascot = UIBuilder::Panel(panel, "mascotHome");
+    mascot.Anchor(AnchorPreset::BottomLeft).Size(300, 340).Pos(190, 440);
+    auto* skeleton = mascot.Add<engine::SkeletonGraphic>();
+    skeleton->SetSkeletonData(UiSkeletons::Mascot());
+    mascot.Add<engine::ui::SkeletonPicture>();
+    screen->mascotHome = skeleton;
+}
+
+void AddAlbumSlot(UINode& centre, engine::Transform* screenRoot, Kavro::ScreenHome* screen) {
+    UINode slot = Panel(centre, "AlbumSlot", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
+    slot.Anchor(AnchorPreset::Center).Size(560, 560);
+    auto* album = slot.Add<Kavro::HomeAlbumView>();
+    UINode frame = UIBuilder::Image(slot, "Picture", kWhite, HomeArt::Icon("album"));
+    frame.Anchor(AnchorPreset::Center).Size(300, 300).Pos(0, 40);
+    frame.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+    UINode title = Label(slot, "Title", "Album 1", 54, kInk);
+    title.Anchor(AnchorPreset::Top).Size(500, 80).Pos(0, -20);
+    UINode body = Label(slot, "Body", "", 34, Shade(kInk, -0.3f), false);
+    body.Anchor(AnchorPreset::Bottom).Size(520, 90).Pos(0, 20);
+    album->titleText = title.Get<engine::ui::Text>();
+    album->bodyText = body.Get<engine::ui::Text>();
+    // The collection view the album button opens while the home elements move out.
+    UINode collection = UIBuilder::Panel(screenRoot, "AlbumCollection");
+    UINode card = Panel(collection, "Card", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
+    card.Anchor(AnchorPreset::Center).Size(860, 1000);
+    Label(card, "Title", "Album", 72, kInk).Anchor(AnchorPreset::Top).Size(800, 120).Pos(0, -40);
+    HomeIcon(card, "Picture", "album", 420).Anchor(AnchorPreset::Center).Pos(0, 60);
+    Label(card, "Body", "The album's pictures are drawn here\nwith the ink of won levels.", 42,
+          kInk, false)
+        .Anchor(AnchorPreset::Center)
+        .Size(800, 140)
+        .Pos(0, -250);
+    UINode next = PillButton(card, "btnContinue", "Continue", kGreen, 520, 150);
+    next.Anchor(AnchorPreset::Bottom).Pos(0, 70);
+    next.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
+    album->collectionPanel = collection.gameObject();
+    album->continueButton = next.Get<engine::ui::Button>();
+    collection.Active(false);
+    screen->albumManager = album;
+}
+
+}  // namespace
+
+Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
+    UINode root = UIBuilder::Panel(canvas, "ScreenHome");
+    auto* screen = root.Add<Kavro::ScreenHome>();
+    // The backdrop in pieces over a sky-coloured fill, all scaled together.
+    UINode bg = UIBuilder::Image(root, "backGround", Color::FromHex(0x9ED3F5));
+    bg.Stretch();
+    constexpr int kTiles = HomeArt::kBackdropTiles;
+    for (int row = 0; row < kTiles; ++row)
+        for (int col = 0; col < kTiles; ++col) {
+            UINode tile = UIBuilder::Image(bg, "Piece" + std::to_string(row * kTiles + col), kWhite,
+                                           HomeArt::Backdrop(col, row));
+            const float k = 1.0f / kTiles;
+            tile.Anchors({col * k, 1.0f - (row + 1) * k}, {(col + 1) * k, 1.0f - row * k})
+                .Size(0, 0)
+                .Pos(0, 0);
+            tile.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+        }
+    screen->backGround = bg.Get<engine::ui::Image>();
+    UINode panel = UIBuilder::Panel(root, "mainPanel");
+    screen->mainPanel = panel.rect();
+
+    // Top row.
+    UINode avatar = RoundButton(panel, "avatarButton", "", kBlue, 170);
+    avatar.Anchor(AnchorPreset::TopLeft).Pos(40, -50);
+    UINode picture = UIBuilder::Image(avatar, "iconPlayerProfile", kWhite, HomeArt::Avatar(0));
+    picture.Anchor(AnchorPreset::Center).Size(150, 150);
+    picture.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+    screen->avatarButton = avatar.Get<engine::ui::Button>();
+    screen->iconPlayerProfile = picture.Get<engine::ui::Image>();
+    Kavro::GoldGroup* gold = AddGoldCounter(panel, "goldGroup");
+    UINode(gold->gameObject()).Anchor(AnchorPreset::Top).Size(320, 100).Pos(40, -85);
+    screen->goldGroup = gold;
+    UINode settings = RoundButton(panel, "settingButton", "settings", kBlue, 150);
+    settings.Anchor(AnchorPreset::TopRight).Pos(-40, -60);
+    screen->settingButton = settings.Get<engine::ui::Button>();
+
+    // Left column: wheel and album.
+    UINode leftGroups = UIBuilder::Panel(panel, "leftGroups");
+    leftGroups.Anchor(AnchorPreset::TopLeft).Size(240, 640).Pos(10, -300);
+    screen->leftGroups = leftGroups.rect();
+    UINode wheel = SideButton(leftGroups, "luckyWheelButton", "wheel", "Spin", kOrange);
+    wheel.Anchor(AnchorPreset::Top).Pos(0, 0);
+    screen->luckyWheelButton = wheel.Get<engine::ui::Button>();
+    UINode countdown = Caption(wheel, "timeNextLuckyWheelTMP", "", 30, Shade(kOrange, 0.6f));
+    countdown.Anchor(AnchorPreset::Bottom).Size(240, 40).Pos(0, -84);
+    screen->timeNextLuckyWheelTMP = countdown.Get<engine::ui::Text>();
+    UINode wheelBadge = Badge(wheel, "notiLuckyWheelImage");
+    wheelBadge.Edit<engine::ui::Text>([](auto& t) { t.text = "!"; });
+    screen->notiLuckyWheelImage = wheelBadge.gameObject()
+                                      ->transform()
+                                      ->parent()
+                                      ->gameObject()
+                                      ->GetComponent<engine::ui::Image>();
+    UINode albumButton = SideButton(leftGroups, "collectionBtn", "album", "Album", kBlue);
+    albumButton.Anchor(AnchorPreset::Top).Pos(0, -310);
+    screen->collectionBtn = albumButton.Get<engine::ui::Button>();
+    UINode albumBadge = Badge(albumButton, "notiCollectionImg");
+    albumBadge.Edit<engine::ui::Text>([](auto& t) { t.text = "!"; });
+    screen->notiCollectionImg = albumBadge.gameObject()
+                                    ->transform()
+                                    ->parent()
+                                    ->gameObject()
+                                    ->GetComponent<engine::ui::Image>();
+
+    // Right column: the shop shortcut, then the purchase offers.
+    UINode right = UIBuilder::Panel(panel, "right");
+    right.Anchor(AnchorPreset::TopRight).Size(240, 240).Pos(-10, -300);
+    screen->right = right.rect();
+    UINode shop = SideButton(right, "shopButton", "shop", "Shop", kRed);
+    shop.Anchor(AnchorPreset::Top).Pos(0, 0);
+    screen->shopButton = shop.Get<engine::ui::Button>();
+    UINode rightGroups = UIBuilder::Panel(panel, "rightGroups");
+    rightGroups.Anchor(AnchorPreset::TopRight).Size(240, 900).Pos(-10, -610);
+    screen->rightGroups = rightGroups.rect();
+    UINode noAds = SideButton(rightGroups, "noAdsPackage", "no_ads", "No Ads", kGreen);
+    noAds.Anchor(AnchorPreset::Top).Pos(0, 0);
+    screen->noAdsPackage = noAds.Get<engine::ui::Button>();
+    UINode rome = SideButton(rightGroups, "romeIAPPackBtn", "rome", "Rome", kYellow);
+    rome.Anchor(AnchorPreset::Top).Pos(0, -290);
+    screen->romeIAPPackBtn = rome.Get<engine::ui::Button>();
+    UINode ny = SideButton(rightGroups, "newyorkIAPPackBtn", "new_york", "New York", kBlue);
+    ny.Anchor(AnchorPreset::Top).Pos(0, -580);
+    screen->newyorkIAPPackBtn = ny.Get<engine::ui::Button>();
+    UINode daily = PillButton(panel, "dailyChallengerBtn", "Daily", kOrange, 200, 90);
+    daily.Anchor(AnchorPreset::TopLeft).Pos(40, -240).Active(false);
+    screen->dailyChallengerBtn = daily.Get<engine::ui::Button>();
+
+    // Middle: the album slot, the mascot, and the play button.
+    UINode centre = UIBuilder::Panel(panel, "centerGroups");
+    centre.Anchor(AnchorPreset::Center).Size(600, 1100).Pos(0, 60);
+    screen->centerGroups = centre.rect();
+    AddAlbumSlot(centre, root, screen);
+    AddMascot(panel, screen);
+    UINode play = PillButton(panel, "playBtn", "Level 1", kGreen, 600, 200);
+    play.Anchor(AnchorPreset::Bottom).Pos(110, 300);
+    play.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
+    screen->playBtn = play.Get<engine::ui::Button>();
+    screen->currentLevelBtnTMP = play.Child("Text").Get<engine::ui::Text>();
+    screen->left = UIBuilder::Panel(panel, "left").rect();
+    screen->middle = UIBuilder::Panel(panel, "middle").rect();
+
+    auto* fade = root.Add<Kavro::EffectUI>();
+    fade->action = Kavro::EffectUI::ActionType::SHOW;
+    fade->effect = Kavro::EffectUI::EffectType::GROUP_CANVAS_FADE;
+    fade->time = 0.25f;
+    root.Active(false);
+    return screen;
+}
+
+void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
+    group->popupTilebackCollection =
+        NavPanel(canvas, "PopupTilebackCollection", "Tile Backs", "collection",
+                 "Tile-back collections are on their way:\nnew looks for every tile.", kBlue);
+    group->popupShop = NavPanel(canvas, "PopupShop", "Shop", "shop",
+                                "The shop is being stocked:\ngold and helper packs soon.", kRed);
+    UINode bar = UIBuilder::Image(canvas, "BottomBar", kBar.WithAlpha(0.96f));
+    bar.Anchor(AnchorPreset::BottomStretch).Size(0, 210).Pos(0, 0);
+    group->bottomBar = bar.gameObject();
+    auto* theme = NavButton(bar, "themeButton", "collection", "Tiles", -350);
+    auto* home = NavButton(bar, "homeButton", "home", "Home", 0);
+    auto* shop = NavButton(bar, "shopButton", "shop", "Shop", 350);
+    theme->screen = group->popupTilebackCollection.get();
+    home->screen = group->screenHome.get();
+    shop->screen = group->popupShop.get();
+    group->themeButton = theme->button;
+    group->homeButton = home->button;
+    group->shopButton = shop->button;
+    bar.Active(false);
+}
+
+void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
+    group->popupSettingV2 = ComingPopup(canvas, "PopupSettingV2", "Settings", "sound",
+                                        "Sound, music and support.", kBlue);
+    group->popupSettingInGame = ComingPopup(canvas, "PopupSettingInGame", "Settings", "sound",
+                                            "Sound, music and support.", kBlue);
+    group->popupPlayerProfile =
+        ComingPopup(canvas, "PopupProfile", "Profile", "edit", "Your name and picture.", kBlue);
+    group->popupNoAds = ComingPopup(canvas, "PopupNoAds", "No Ads", "no_ads",
+                                    "Play without ads:\nthe offer opens here soon.", kGreen);
+    group->popupLuckyWheel =
+        ComingPopup(canvas, "PopupLuckyWheel", "Lucky Wheel", "wheel",
+                    "Spin for gold and helpers:\nthe wheel turns here soon.", kOrange);
+    group->popupCityPack = ComingPopup(canvas, "PopupCityPack", "City Pack", "rome",
+                                       "City tile backs:\nthe pack opens here soon.", kYellow);
+    Kavro::PopupQuitGame* quit = nullptr;
+    PopupFrame f = Frame(canvas, "PopupQuitGame", "Quit?", kRed, 800, 620, &quit);
+    Label(f.body, "Body", "Leave the game for now?\nYour progress is saved.", 48, kInk, false)
+        .Anchor(AnchorPreset::Center)
+        .Size(720, 200)
+        .Pos(0, 30);
+    UINode yes = PillButton(f.body, "btnQuit", "Quit", kRed, 320, 140);
+    yes.Anchor(AnchorPreset::Bottom).Pos(-180, 70);
+    UINode stay = PillButton(f.body, "btnStay", "Stay", kGreen, 320, 140);
+    stay.Anchor(AnchorPreset::Bottom).Pos(180, 70);
+    stay.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
+    quit->btnQuit = yes.Get<engine::ui::Button>();
+    quit->btnStay = stay.Get<engine::ui::Button>();
+    group->popupQuitGame = quit;
+}
+
+}  // namespace scene

@@ -1,0 +1,117 @@
+// When a window may sleep: only while nothing moves, and never past the first routine's wait.
+#include "platform/app/FrameDemand.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/app/BusySignals.h"
+#include "platform/tween/Tweens.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using namespace engine;
+
+class Host : public Behaviour {
+public:
+    Routine Wait(engine::Wait w) { co_await w; }
+    Routine Nested(double s) { co_await Wait(engine::Wait::Seconds(s)); }
+};
+
+class FrameDemandTest : public testing_support::SceneTest {
+protected:
+    ~FrameDemandTest() override { Tweens::KillAll(); }
+    Host* host = scene.CreateGameObject("host")->AddComponent<Host>();
+    double Idle() const { return FrameDemand::IdleSeconds(scene); }
+};
+
+TEST_F(FrameDemandTest, AStillSceneMaySleepUntilInput) {
+    Frames(2);
+    EXPECT_TRUE(std::isinf(Idle()));
+}
+
+TEST_F(FrameDemandTest, RoutineWaitsSetTheWakeUp) {
+    Frames(1);
+    host->StartRoutine(host->Wait(Wait::Seconds(2.0)));
+    Frames(30);  // half a second of it gone
+    EXPECT_NEAR(Idle(), 1.5, 1e-3);
+    // Game time at half speed: the same wait lasts twice as long in real time.
+    Time::set_timeScale(0.5f);
+    EXPECT_NEAR(Idle(), 3.0, 1e-3);
+    // Game time standing still never ends it; real-time waits go on.
+    Time::set_timeScale(0.0f);
+    EXPECT_TRUE(std::isinf(Idle()));
+    host->StartRoutine(host->Wait(Wait::SecondsRealtime(0.25)));
+    EXPECT_NEAR(Idle(), 0.25, 1e-3);
+    Time::set_timeScale(1.0f);
+    // A nested routine's own wait is the one that counts.
+    host->StopAllRoutines();
+    host->StartRoutine(host->Nested(0.75));
+    EXPECT_NEAR(Idle(), 0.75, 1e-3);
+}
+
+TEST_F(FrameDemandTest, WaitsThatLookEveryFrameKeepFramesComing) {
+    Frames(1);
+    for (const auto& w :
+         {Wait::NextFrame(), Wait::EndOfFrame(), Wait::Until([] { return false; })}) {
+        host->StartRoutine(host->Wait(w));
+        EXPECT_EQ(Idle(), 0.0);
+        host->StopAllRoutines();
+        EXPECT_TRUE(std::isinf(Idle()));
+    }
+    // A behaviour waiting to start moves in the next frame; one on an inactive object does not.
+    GameObject* later = scene.CreateGameObject("later");
+    later->AddComponent<Host>();
+    EXPECT_EQ(Idle(), 0.0);
+    later->SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(std::isinf(Idle()));
+}
+
+TEST_F(FrameDemandTest, MotionKeepsFramesComingUntilItStops) {
+    Frames(1);
+    float v = 0.0f;
+    Tweens::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f);
+    EXPECT_EQ(Idle(), 0.0);
+    Frames(40);
+    EXPECT_TRUE(std::isinf(Idle()));
+
+    int busy = BusySignals::Add("test", [] { return true; });
+    EXPECT_EQ(Idle(), 0.0);
+    BusySignals::Remove(busy);
+
+    Input::FeedPointerButton(0, true, {10, 10});
+    EXPECT_EQ(Idle(), 0.0);
+    Input::FeedPointerButton(0, false, {10, 10});
+    Frames(1);
+    EXPECT_TRUE(std::isinf(Idle()));
+
+    auto c = std::make_shared<AnimatorController>();
+    c->defaultState = "Rest";
+    c->states = {{"Rest", 1.0f, true, AnimatorEffect::None, 0, Color::white(), {}, ""},
+                 {"Pop", 0.5f, false, AnimatorEffect::ScalePop, 0.2f, Color::white(), {}, ""},
+                 {"Glow", 1.0f, true, AnimatorEffect::ScalePop, 0.1f, Color::white(), {}, ""}};
+    auto* animator = scene.CreateGameObject("animated")->AddComponent<Animator>();
+    animator->set_controller(c);
+    Frames(1);
+    EXPECT_TRUE(std::isinf(Idle())) << "a looping state without an effect is still";
+    animator->Play("Pop");
+    EXPECT_EQ(Idle(), 0.0);
+    Frames(31);
+    EXPECT_TRUE(std::isinf(Idle())) << "a one-off effect ends";
+    animator->Play("Glow");
+    EXPECT_EQ(Idle(), 0.0) << "a looping effect goes on";
+    animator->gameObject()->SetActive(false);
+    EXPECT_TRUE(std::isinf(Idle())) << "out of sight";
+
+    auto* particles = scene.CreateGameObject("sparks")->AddComponent<ParticleSystem>();
+    Frames(1);
+    EXPECT_TRUE(std::isinf(Idle()));
+    particles->Play();
+    EXPECT_EQ(Idle(), 0.0);
+}
+
+}  // namespace

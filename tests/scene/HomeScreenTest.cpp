@@ -1,0 +1,331 @@
+// The home screen as a returning player meets it, driven like a tool drives the game: where a
+// start lands by level, a level played from home and won back to home, the bottom bar's
+// slides, the keyboard, the mascot and the "player" command.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/ClockSetting.h"
+#include "app/Driver.h"
+#include "app/GameStep.h"
+#include "app/UiReport.h"
+#include "board/LevelFile.h"
+#include "data/PlayerSecret.h"
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/GameConfig.h"
+#include "framework/ModuleController.h"
+#include "framework/Pool.h"
+#include "platform/anim/SkeletonComponent.h"
+#include "platform/app/Application.h"
+#include "platform/app/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/GameScene.h"
+#include "support/LogCapture.h"
+#include "ui/BasePopup.h"
+#include "ui/ScreenHome.h"
+#include "ui/UIGroup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using Kavro::Pool;
+using Kavro::ScreenHome;
+
+void ResetStatics() {
+    Kavro::ModuleController::ResetStatics();
+    Kavro::EventController::ResetStatics();
+    Kavro::Controllers::Clear();
+    Kavro::Pool::ClearAll();
+    engine::TweenManager::Clear();
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Application::ClearQuit();
+    engine::ui::KeyboardFocus::Clear();
+    app::GameStep::ClearObserver();
+}
+
+constexpr const char* kPlay = "Canvas/ScreenHome/mainPanel/playBtn";
+
+class HomeScreenTest : public ::testing::Test {
+protected:
+    HomeScreenTest()
+        : data(fs::temp_directory_path() /
+               ("domino-home-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+    }
+    ~HomeScreenTest() override {
+        Stop();
+        fs::remove_all(data);
+    }
+
+    // Starts the game on the data folder as it is, as `domino --driver` does.
+    app::Driver& Start() {
+        Stop();
+        ResetStatics();
+        engine::Application::set_persistentDataPath(data.string());
+        engine::PlayerPrefs::UseFile((data / engine::PlayerPrefs::kFileName).string());
+        engine::Random::InitState(7);
+        app::ClockSetting::Parse("2026-01-05T10:00:00")->Apply();
+        scene.emplace();
+        scene->Load(scene::BuildGameScene);
+        driver.emplace(*scene);
+        Ok({{"cmd", "settle"}});
+        return *driver;
+    }
+    void Stop() {
+        if (driver) driver->Handle(R"({"cmd":"quit"})");
+        driver.reset();
+        scene.reset();
+        ResetStatics();
+        engine::Clock::UseSystemClock();
+    }
+    // A player who has reached `level` and comes back to the game.
+    void ReturningPlayer(int level) {
+        Start();
+        Ok({{"cmd", "player"}, {"set", {{"level", level}, {"session", 2}}}});
+        Start();
+    }
+
+    json Ask(const json& cmd) { return json::parse(driver->Handle(cmd.dump())); }
+    json Ok(const json& cmd) {
+        json answer = Ask(cmd);
+        EXPECT_EQ(answer["ok"], true) << cmd.dump() << " -> " << answer.dump();
+        return answer;
+    }
+    std::string Focus() { return Ok({{"cmd", "state"}})["focus"]; }
+    std::string TextOf(const std::string& path) {
+        return Ok({{"cmd", "ui"}, {"path", path}})["text"].get<std::string>();
+    }
+    void Press(const std::string& path) {
+        Ok({{"cmd", "press"}, {"path", path}});
+        Ok({{"cmd", "settle"}});
+    }
+    void Key(const char* key) { Ok({{"cmd", "key"}, {"key", key}}); }
+
+    // Wins the current level by its stored line, then takes the plain reward.
+    void WinLevel(int level) {
+        Kavro::LevelFile::Problems problems;
+        char name[64];
+        std::snprintf(name, sizeof name, "%s/levels/level_%03d.line.json", DOMINO_ASSETS_DIR,
+                      level);
+        const auto line = Kavro::LevelFile::LoadLine(name, problems);
+        ASSERT_TRUE(line) << name;
+        for (const Kavro::LineStep& step : line->steps) {
+            if (step.IsDraw())
+                Ok({{"cmd", "tap_deck"}});
+            else
+                Ok({{"cmd", "tap_tile"}, {"tile", "Domino" + std::to_string(step.tile)}});
+            Ok({{"cmd", "settle"}});
+        }
+        Ok({{"cmd", "wait"}, {"seconds", 3}});
+        Press("Canvas/ScreenLevelWin/RewardPanel/noThanksBtn");
+    }
+
+    fs::path data;
+    std::optional<engine::Scene> scene;
+    std::optional<app::Driver> driver;
+};
+
+TEST_F(HomeScreenTest, AStartBelowTheBackHomeLevelPlaysAtOnceAndFromItOpensHome) {
+    const int backHome = Kavro::GameConfig::Load()->levelBackHome;
+    const struct {
+        int level;
+        const char* focus;
+    } cases[] = {{backHome - 1, "ScreenInGame"},
+                 {backHome, "ScreenHome"},
+                 {9, "ScreenHome"},
+                 // Past the no-ads level the daily offer opens over home.
+                 {30, "PopupNoAds"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        ReturningPlayer(c.level);
+        EXPECT_EQ(Focus(), c.focus);
+        if (std::string(c.focus) == "ScreenHome") {
+            EXPECT_EQ(TextOf(std::string(kPlay) + "/Text"), "Level " + std::to_string(c.level));
+        }
+    }
+}
+
+TEST_F(HomeScreenTest, PlayFromHomeStartsTheLevelAndItsWinLandsBackHomeOnTheNextLevel) {
+    testing_support::LogCapture log;
+    ReturningPlayer(5);
+    ASSERT_EQ(Focus(), "ScreenHome");
+    ASSERT_EQ(TextOf(std::string(kPlay) + "/Text"), "Level 5");
+    Press(kPlay);
+    json state = Ok({{"cmd", "state"}});
+    EXPECT_EQ(state["focus"], "ScreenInGame");
+    EXPECT_EQ(state["level"], 5);
+    EXPECT_EQ(state["board"], "playing");
+    WinLevel(5);
+    state = Ok({{"cmd", "state"}});
+    EXPECT_EQ(state["focus"], "ScreenHome");
+    EXPECT_EQ(state["level"], 6);
+    EXPECT_EQ(state["saved"]["level"], 6);
+    EXPECT_EQ(TextOf(std::string(kPlay) + "/Text"), "Level 6");
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(HomeScreenTest, TheBottomBarSlidesHomeAsideAndBack) {
+    ReturningPlayer(8);
+    auto* home = Pool::Get<ScreenHome>();
+    auto* ui = Pool::Get<Kavro::UIGroup>();
+    const float width = home->mainPanel->transform()
+                            ->parent()
+                            ->gameObject()
+                            ->GetComponent<engine::ui::RectTransform>()
+                            ->rect()
+                            .width;
+    const float side = ScreenHome::SIDE_SHARE * width;
+    const struct {
+        const char* button;
+        float x;  // where the home panel ends
+        bool homeShows;
+        Kavro::ScreenUI* shown;
+    } steps[] = {
+        {"Canvas/BottomBar/shopButton", -side, false, ui->popupShop.get()},
+        {"Canvas/BottomBar/homeButton", 0, true, home},
+        {"Canvas/BottomBar/themeButton", side, false, ui->popupTilebackCollection.get()},
+        // From one side panel to the other, hidden home stays where it is...
+        {"Canvas/BottomBar/shopButton", side, false, ui->popupShop.get()},
+        // ...and comes in from the side of the panel it comes back from.
+        {"Canvas/BottomBar/homeButton", 0, true, home},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.button);
+        Press(s.button);
+        EXPECT_NEAR(home->mainPanel->anchoredPosition().x, s.x, 0.5f);
+        EXPECT_EQ(home->IsShow, s.homeShows);
+        EXPECT_TRUE(s.shown->IsShow);
+        for (Kavro::ScreenUI* other :
+             {static_cast<Kavro::ScreenUI*>(home),
+              static_cast<Kavro::ScreenUI*>(ui->popupShop.get()),
+              static_cast<Kavro::ScreenUI*>(ui->popupTilebackCollection.get())}) {
+            EXPECT_EQ(other->IsShow, other == s.shown) << other->gameObject()->name();
+        }
+        EXPECT_TRUE(ui->bottomBar->activeSelf()) << "the bar stays to come back with";
+    }
+    // A second press while the shop is still opening does nothing more.
+    Ok({{"cmd", "press"}, {"path", "Canvas/BottomBar/shopButton"}});
+    const float midway = home->mainPanel->anchoredPosition().x;
+    Ok({{"cmd", "press"}, {"path", "Canvas/BottomBar/shopButton"}});
+    Ok({{"cmd", "settle"}});
+    EXPECT_NEAR(home->mainPanel->anchoredPosition().x, -side, 0.5f);
+    EXPECT_LT(midway, 0.0f);
+    EXPECT_TRUE(ui->popupShop->IsShow);
+}
+
+TEST_F(HomeScreenTest, KeysMoveTheFocusPressAndCloseAndEscOnHomeAsksBeforeQuitting) {
+    ReturningPlayer(6);
+    auto* home = Pool::Get<ScreenHome>();
+    auto* ui = Pool::Get<Kavro::UIGroup>();
+    EXPECT_FALSE(engine::ui::KeyboardFocus::ringVisible()) << "no ring before a key";
+    Key("Tab");
+    ASSERT_TRUE(engine::ui::KeyboardFocus::ringVisible());
+    EXPECT_EQ(engine::ui::KeyboardFocus::focused(), home->playBtn.get())
+        << "the first key lands on the default button";
+    // The arrows go to the nearest button that way: the bar's home button under play.
+    Key("Down");
+    EXPECT_EQ(engine::ui::KeyboardFocus::focused(), ui->homeButton.get());
+    Key("Up");
+    EXPECT_EQ(engine::ui::KeyboardFocus::focused(), home->playBtn.get());
+    // Tab walks every reachable button once and comes round again.
+    const auto reachable = engine::ui::KeyboardFocus::Reachable();
+    EXPECT_GE(reachable.size(), 10u);
+    for (size_t i = 0; i < reachable.size(); ++i) Key("Tab");
+    EXPECT_EQ(engine::ui::KeyboardFocus::focused(), home->playBtn.get());
+    // Tab to the settings button and Enter presses it; the popup keeps the focus inside.
+    while (engine::ui::KeyboardFocus::focused() != home->settingButton.get()) Key("Tab");
+    Key("Return");
+    Ok({{"cmd", "settle"}});
+    ASSERT_TRUE(ui->popupSettingV2->IsShow);
+    for (engine::ui::Button* b : engine::ui::KeyboardFocus::Reachable())
+        EXPECT_TRUE(b->transform()->IsChildOf(ui->popupSettingV2->transform()))
+            << b->gameObject()->name() << " is behind the popup";
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    EXPECT_FALSE(ui->popupSettingV2->IsShow) << "Esc closes the topmost popup";
+    EXPECT_FALSE(ui->popupQuitGame->IsShow);
+    // On home itself Esc asks; Esc again stays, and "Quit" quits.
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    ASSERT_TRUE(ui->popupQuitGame->IsShow);
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    EXPECT_FALSE(ui->popupQuitGame->IsShow);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    const json quit = Ask({{"cmd", "press"}, {"path", "Canvas/PopupQuitGame/MainPanel/btnQuit"}});
+    EXPECT_EQ(quit["quit"], true);
+}
+
+TEST_F(HomeScreenTest, TheMascotHopsWhenTappedAndGoesBackToItsIdle) {
+    ReturningPlayer(5);
+    auto* home = Pool::Get<ScreenHome>();
+    auto* state = home->mascotHome->AnimationState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetCurrent(0)->name(), ScreenHome::MASCOT_IDLE);
+    const json box = Ok({{"cmd", "ui"}, {"path", "Canvas/ScreenHome/mainPanel/mascotHome"}});
+    const auto& r = box["rect"];
+    Ok({{"cmd", "tap"},
+        {"x", r["x"].get<double>() + r["width"].get<double>() / 2},
+        {"y", r["y"].get<double>() + r["height"].get<double>() / 2}});
+    EXPECT_EQ(state->GetCurrent(0)->name(), ScreenHome::MASCOT_TAPPED);
+    Ok({{"cmd", "wait"}, {"seconds", 1.5}});
+    EXPECT_EQ(state->GetCurrent(0)->name(), ScreenHome::MASCOT_IDLE);
+    EXPECT_TRUE(state->GetCurrent(0)->loop);
+}
+
+TEST_F(HomeScreenTest, ThePlayerCommandSetsKnownFieldsAndRefusesTheRestWhole) {
+    Start();
+    const json refused[] = {
+        {{"cmd", "player"}, {"set", {{"gold", 50}, {"nosuch", 1}}}},
+        {{"cmd", "player"}, {"set", {{"gold", 50}, {"level", "7"}}}},
+        {{"cmd", "player"}, {"set", {{"gold", -1}}}},
+        {{"cmd", "player"}, {"set", {{"isSoundOn", 1}}}},
+        {{"cmd", "player"}, {"set", {{"playerProfileName", "tab\there"}}}},
+        {{"cmd", "player"}, {"set", 5}},
+        {{"cmd", "player"}},
+    };
+    for (const json& cmd : refused) {
+        SCOPED_TRACE(cmd.dump());
+        const json answer = Ask(cmd);
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_TRUE(answer["error"].is_string());
+    }
+    EXPECT_EQ(Pool::Get<Kavro::PlayerSecret>()->gold, 0) << "a refused set changes nothing";
+    const json set = Ok({{"cmd", "player"},
+                         {"set",
+                          {{"level", 12},
+                           {"gold", 900},
+                           {"undoHelperCount", 0},
+                           {"goldTileHelperCount", 4},
+                           {"tileDrawAlbum", 33},
+                           {"isMusicOn", false},
+                           {"playerProfileName", "Ada"}}}});
+    EXPECT_EQ(set["player"]["level"], 12);
+    EXPECT_EQ(set["player"]["gold"], 900);
+    const json saved = Ok({{"cmd", "state"}})["saved"];
+    for (const char* key : {"level", "gold", "undoHelperCount", "goldTileHelperCount",
+                            "tileDrawAlbum", "isMusicOn", "playerProfileName"})
+        EXPECT_EQ(saved[key], set["player"][key]) << key << " was saved";
+    EXPECT_EQ(saved["goldTileHelperCount"], 4);
+    EXPECT_EQ(saved["playerProfileName"], "Ada");
+}
+
+}  // namespace
