@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "BenchGame.h"
+
 #include "board/Domino.h"
 #include "board/DominoTemplate.h"
 #include "board/GamePlayGroup.h"
@@ -22,27 +24,7 @@ namespace {
 
 using Kavro::Domino;
 
-// Four layers of a pyramid cut to 150 tiles; every tile carries design 0, so any free tile
-// matches the first hand.
-Kavro::LevelData FullBoard() {
-    Kavro::LevelData l;
-    const int cols[] = {10, 9, 8, 7}, rows[] = {6, 5, 4, 3};
-    for (int layer = 0; layer < 4; ++layer)
-        for (int r = 0; r < rows[layer]; ++r)
-            for (int c = 0; c < cols[layer]; ++c) {
-                if (l.tiles.size() == 150) break;
-                Kavro::LevelTileData t;
-                t.x = (c - (cols[layer] - 1) / 2.0f) * 4;
-                t.z = (r - (rows[layer] - 1) / 2.0f) * 2;
-                t.layer = layer;
-                t.faceA = 0;
-                t.faceB = 1 + static_cast<int>(l.tiles.size() % 9);
-                l.tiles.push_back(t);
-            }
-    l.numerStartHandDominos = 8;
-    l.levelHandDataDominos.assign(8, {0, 1});
-    return l;
-}
+using bench::FullBoard;
 
 struct Board {
     engine::Scene scene;

@@ -49,7 +49,13 @@ void BM_WindowFrame150Tiles(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WindowFrame150Tiles)->Args({1080, 1})->Args({1080, 0})->Args({540, 1})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_WindowFrame150Tiles)
+    ->Args({1080, 1})
+    ->Args({1080, 0})
+    ->Args({540, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 }  // namespace
 namespace {
@@ -68,5 +74,10 @@ void BM_WindowEmptyFrame(benchmark::State& state) {
         r.EndFrame();
     }
 }
-BENCHMARK(BM_WindowEmptyFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WindowEmptyFrame)
+    ->Arg(1080)
+    ->Arg(540)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 }  // namespace

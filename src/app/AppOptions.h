@@ -25,7 +25,11 @@ struct AppOptions {
     // Frames run at exactly 1/60 s, also in a window: recordings and replays need it.
     bool fixedStep = false;
     std::string screenshot;  // PNG path: render headless with the software renderer
-    bool demo = false;       // the sample table instead of the game
+    // Size in pixels of the screenshot and the driver's screenshots; 0 for the reference
+    // screen. The logical screen takes its shape.
+    int width = 0;
+    int height = 0;
+    bool demo = false;  // the sample table instead of the game
 };
 
 }  // namespace app

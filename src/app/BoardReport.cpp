@@ -44,7 +44,7 @@ json Id(const std::string* id) {
 }
 
 json TopLeft(engine::Vector2 p) {
-    return {{"x", p.x}, {"y", float(engine::Screen::kReferenceHeight) - p.y}};
+    return {{"x", p.x}, {"y", float(engine::Screen::height()) - p.y}};
 }
 
 json Describe(const GamePlayGroup& board, const Domino& tile, bool onBoard) {
@@ -74,8 +74,8 @@ json Describe(const GamePlayGroup& board, const Domino& tile, bool onBoard) {
 }
 
 bool OnScreen(engine::Vector2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= engine::Screen::kReferenceWidth &&
-           p.y <= engine::Screen::kReferenceHeight;
+    return p.x >= 0 && p.y >= 0 && p.x <= engine::Screen::width() &&
+           p.y <= engine::Screen::height();
 }
 
 }  // namespace

@@ -104,11 +104,11 @@ std::string Text(const json& cmd, const char* key) {
 engine::Vector2 ReferencePoint(const json& cmd) {
     const double x = Number(cmd, "x");
     const double y = Number(cmd, "y");
-    if (x < 0 || x > engine::Screen::kReferenceWidth || y < 0 ||
-        y > engine::Screen::kReferenceHeight)
+    if (x < 0 || x > engine::Screen::width() || y < 0 || y > engine::Screen::height())
         throw CommandError("the point (" + Dump(cmd["x"]) + ", " + Dump(cmd["y"]) +
-                           ") is off the 1080x1920 screen");
-    return {static_cast<float>(x), static_cast<float>(engine::Screen::kReferenceHeight - y)};
+                           ") is off the " + std::to_string(engine::Screen::width()) + "x" +
+                           std::to_string(engine::Screen::height()) + " screen");
+    return {static_cast<float>(x), static_cast<float>(engine::Screen::height() - y)};
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -153,7 +153,7 @@ struct Driver::Commands {
         d.Step(1);
         engine::Input::FeedPointerButton(0, false, p);
         d.Step(1);
-        return {{"x", p.x}, {"y", float(engine::Screen::kReferenceHeight) - p.y}};
+        return {{"x", p.x}, {"y", float(engine::Screen::height()) - p.y}};
     }
 
     static json Tap(Driver& d, const json& cmd) {

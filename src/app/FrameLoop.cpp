@@ -13,10 +13,12 @@
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Screen.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SdlRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/web/WebRequest.h"
 
 namespace app {
 
@@ -57,11 +59,13 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;
     }
+    // A recording's screen is the reference one, so that its replay sees the same layout.
+    window->followShape = options.recordPath.empty() && options.replayPath.empty();
     engine::SdlRenderer renderer(window->renderer());
-    // By hand the window draws only what changed and sleeps while nothing moves; recordings
-    // and replays run every frame, as they were recorded.
+    // The window draws only what changed. By hand it also sleeps while nothing moves;
+    // recordings and replays run every frame, as they were recorded.
     const bool onDemand = !options.fixedStep;
-    renderer.set_presentOnChange(onDemand);
+    renderer.set_presentOnChange(true);
     engine::Renderer::SetActive(&renderer);
     engine::SdlAudioDevice audio;
     engine::AudioDevice::SetActive(&audio);
@@ -70,13 +74,11 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     const auto started = Clock::now();
     auto last = started;
-    auto lastPresent = started;
     auto due = started;  // when the next frame is due, while frames follow each other
     int64_t frames = 0;
     double seconds = 0.0;
     bool paused = false;
     double idle = 0.0;  // seconds the loop may sleep for input before the next frame
-    bool slept = true;
     FrameTimes times;
     // Counts so far, every five seconds and at the end, for measuring tools.
     auto reported = started;
@@ -103,12 +105,10 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         }
         if (ev.redraw) renderer.Invalidate();
         const auto now = Clock::now();
-        if (idle > 0.0) {
-            slept = true;
-            due = now;
-        }
-        const float dt =
-            options.fixedStep ? kFrameSeconds : std::chrono::duration<float>(now - last).count();
+        if (idle > 0.0) due = now;
+        const bool backToBack = idle <= 0.0 && frames > 0;
+        const float spacing = std::chrono::duration<float>(now - last).count();
+        const float dt = options.fixedStep ? kFrameSeconds : spacing;
         last = now;
         GameStep::Frame(scene, dt, [&] {
             engine::FrameRenderer::Render(scene, renderer);
@@ -117,18 +117,15 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         ++frames;
         seconds += dt;
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
-        if (renderer.presented()) {
-            const auto shown = Clock::now();
-            times.Presented(std::chrono::duration<double>(shown - lastPresent).count(), !slept);
-            lastPresent = shown;
-            slept = false;
-        }
+        times.Frame(spacing, backToBack, renderer.presented());
         // Nothing new on screen and no input: sleep until something is due, at most the
         // longest frame game time takes in one step, so that game time keeps up with the clock.
         idle = 0.0;
         if (onDemand && !renderer.presented() && !ev.any)
             idle = std::min<double>(engine::FrameDemand::IdleSeconds(scene),
                                     engine::Time::maximumDeltaTime());
+        // An answer from the network is handed over at the next frame: keep looking for it.
+        if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);
         if (idle > 0.0) continue;
         // Frames in a row keep to 60 a second on average: a late frame is made up by the next
         // ones (present may already wait for the display; then this hardly sleeps), and a loop
@@ -145,7 +142,10 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
 }
 
 int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
-    auto renderer = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    const int width = options.width > 0 ? options.width : engine::Screen::kReferenceWidth;
+    const int height = options.height > 0 ? options.height : engine::Screen::kReferenceHeight;
+    engine::Screen::FitTo(width, height);
+    auto renderer = engine::SdlRenderer::CreateSoftware(width, height);
     if (!renderer) {
         std::fprintf(stderr, "domino: no software renderer for the screenshot\n");
         return 1;

@@ -12,8 +12,8 @@ namespace {
 constexpr size_t kMaxSpacings = 1u << 20;
 }  // namespace
 
-void FrameTimes::Presented(double sinceLast, bool backToBack) {
-    ++m_Presented;
+void FrameTimes::Frame(double sinceLast, bool backToBack, bool presented) {
+    if (presented) ++m_Presented;
     if (!backToBack) return;
     if (m_Spacings.size() >= kMaxSpacings)
         m_Spacings.erase(m_Spacings.begin(), m_Spacings.begin() + kMaxSpacings / 2);
@@ -34,8 +34,8 @@ double FrameTimes::Quantile(double q) const {
 std::string FrameTimes::Summary(double seconds) const {
     char line[160];
     std::snprintf(line, sizeof line,
-                  "window: %lld frames drawn in %.2f s (%.1f a second); back to back: median "
-                  "%.1f ms, p95 %.1f ms",
+                  "window: %lld frames drawn in %.2f s (%.1f a second); frames back to back: "
+                  "median %.1f ms, p95 %.1f ms",
                   static_cast<long long>(m_Presented), seconds,
                   seconds > 0 ? double(m_Presented) / seconds : 0.0, Quantile(0.5) * 1000.0,
                   Quantile(0.95) * 1000.0);

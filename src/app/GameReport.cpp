@@ -10,10 +10,14 @@
 #include "data/PlayerSecret.h"
 #include "framework/Pool.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Screen.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "services/AnalyticEventMock.h"
 #include "services/ServicesController.h"
+#include "tutorial/ScreenTutorial.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHand.h"
 #include "ui/ScreenUI.h"
 #include "ui/SoundController.h"
 
@@ -38,6 +42,28 @@ json SavedPlayer(const engine::Scene& scene) {
     return saved.is_discarded() ? json(text) : saved;
 }
 
+// What the tutorial shows: its pending waits, the overlay parts and board hands that are on,
+// and where each hand's fingertip is (top-left reference points, as taps take them).
+json Tutorial(const engine::Scene& scene) {
+    json j = {{"waits", json::array()}, {"showing", json::array()}, {"hands", json::array()}};
+    if (const auto* controller =
+            scene.FindObjectOfType<Kavro::TutorialController>(/*includeInactive=*/true))
+        for (const auto& [name, wait] : controller->m_DictYieldWait) j["waits"].push_back(name);
+    const auto* overlay = scene.FindObjectOfType<Kavro::ScreenTutorial>(/*includeInactive=*/true);
+    if (overlay && overlay->gameObject()->activeInHierarchy())
+        for (const auto& child : overlay->transform()->children())
+            if (child->activeSelf()) j["showing"].push_back(child->name());
+    for (const auto* hand :
+         scene.FindObjectsOfType<Kavro::TutorialHand>(/*includeInactive=*/false)) {
+        engine::Vector2 p;
+        if (!hand->TargetPoint(p)) continue;
+        j["hands"].push_back({{"name", hand->gameObject()->name()},
+                              {"x", p.x},
+                              {"y", float(engine::Screen::kReferenceHeight) - p.y}});
+    }
+    return j;
+}
+
 }  // namespace
 
 json GameReport::State(const engine::Scene& scene) {
@@ -60,6 +86,7 @@ json GameReport::State(const engine::Scene& scene) {
     j["focus"] = focus;
     j["screens"] = showing;
     BoardReport::AddTo(scene, j);
+    j["tutorial"] = Tutorial(scene);
     j["time"] = {{"gameSeconds", engine::Time::timeAsDouble()},
                  {"clock", engine::Clock::Now().ToIsoString()}};
     j["saved"] = SavedPlayer(scene);

@@ -82,7 +82,7 @@ engine::Rect ScreenRect(const ui::RectTransform& rt) {
 
 json TopLeftRect(const engine::Rect& r) {
     return {{"x", r.x},
-            {"y", float(engine::Screen::kReferenceHeight) - (r.y + r.height)},
+            {"y", float(engine::Screen::height()) - (r.y + r.height)},
             {"width", r.width},
             {"height", r.height}};
 }
@@ -162,8 +162,8 @@ bool UiReport::PressPoint(GameObject& go, engine::Vector2& point, std::string& e
     ui::CanvasUpdater::UpdateIfStale();
     const engine::Rect r = ScreenRect(*rt);
     point = {r.x + r.width / 2, r.y + r.height / 2};
-    if (point.x < 0 || point.y < 0 || point.x > engine::Screen::kReferenceWidth ||
-        point.y > engine::Screen::kReferenceHeight) {
+    if (point.x < 0 || point.y < 0 || point.x > engine::Screen::width() ||
+        point.y > engine::Screen::height()) {
         error = path + " is off the screen";
         return false;
     }

@@ -111,6 +111,20 @@ std::optional<int> ParseOptions(int argc, char** argv, app::AppOptions& options)
         ->excludes(clockOption);
     cli.add_option("--screenshot", options.screenshot,
                    "Render the frame after --frames N (default 1) headless to this PNG file");
+    std::string size;
+    cli.add_option("--size", size,
+                   "Size in pixels, WIDTHxHEIGHT, of the screenshot and of the driver's "
+                   "screenshots (default 1080x1920); the game's screen takes its shape")
+        ->check([](const std::string& v) {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            return std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' &&
+                           w >= 64 && h >= 64 && w <= 8192 && h <= 8192
+                       ? std::string()
+                       : "must be WIDTHxHEIGHT, 64 to 8192 each, such as 1600x900";
+        })
+        ->excludes(record)
+        ->excludes("--replay");
     cli.add_flag("--demo", options.demo, "Show the sample table instead of the game");
     bool showVersion = false;
     cli.add_flag("--version", showVersion, "Print the version and exit");
@@ -121,6 +135,14 @@ std::optional<int> ParseOptions(int argc, char** argv, app::AppOptions& options)
     }
     if (!windowSize.empty())
         std::sscanf(windowSize.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+    // The screen's shape is known before the scene wakes, so that the first level is framed
+    // for it; a recording or a replay keeps the reference screen.
+    if (options.width > 0)
+        engine::Screen::FitTo(options.width, options.height);
+    else if (options.windowWidth > 0 && !options.headless && options.recordPath.empty() &&
+             options.replayPath.empty())
+        engine::Screen::FitTo(options.windowWidth, options.windowHeight);
     if (options.driver && !options.headless) return Fail("--driver needs --headless");
     if (showVersion) {
         std::printf("%s %s\n", engine::Application::productName().c_str(),
@@ -274,8 +296,9 @@ int main(int argc, char** argv) {
             "it with --headless to reach the same state");
     std::unique_ptr<engine::SdlRenderer> offscreen;
     if (options.headless && sdlText) {
-        offscreen = engine::SdlRenderer::CreateSoftware(engine::Screen::kReferenceWidth,
-                                                        engine::Screen::kReferenceHeight);
+        offscreen = engine::SdlRenderer::CreateSoftware(
+            options.width > 0 ? options.width : engine::Screen::kReferenceWidth,
+            options.height > 0 ? options.height : engine::Screen::kReferenceHeight);
         if (!offscreen) return Fail("no software renderer for the driver or the replay");
     }
     const ActiveRenderer active(offscreen.get());
@@ -284,6 +307,9 @@ int main(int argc, char** argv) {
     if (!recorder && !options.recordPath.empty()) return Fail(error);
 
     std::FILE* answers = options.driver || replayer ? TakeStdout() : stdout;
+    // A window by hand shows the board before the sounds are made; recordings, replays and
+    // headless runs make them first, so that they play the same every time.
+    if (!options.headless && !options.fixedStep) scene::SynthesizeSoundsInBackground();
     engine::Scene scene;
     if (options.demo)
         scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });

@@ -143,7 +143,7 @@ std::shared_ptr<const engine::Texture2D> EffectArt::Table() {
         cairo_t* cr = k.cr();
         cairo_pattern_t* g = cairo_pattern_create_radial(256, 220, 20, 256, 256, 380);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.50, 0.33);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.07, 0.28, 0.18);
+        cairo_pattern_add_color_stop_rgb(g, 1, kFeltRim[0], kFeltRim[1], kFeltRim[2]);
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);

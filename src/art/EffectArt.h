@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<const engine::Texture2D> ClickRing();
     static std::shared_ptr<const engine::Texture2D> Shadow();
     static std::shared_ptr<const engine::Texture2D> Table();
+    // The felt's colour at its rim, where the cloth meets whatever lies beyond it.
+    static constexpr float kFeltRim[3] = {0.07f, 0.28f, 0.18f};
 };
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include "art/EffectArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/render/QuadRenderer.h"
 
 namespace art {
@@ -17,7 +18,11 @@ engine::GameObject* Tabletop::Build(engine::Scene& scene, engine::Vector3 center
     cloth->size = size;
     cloth->material.texture = EffectArt::Table();
     cloth->material.blend = engine::BlendMode::Opaque;
-    cloth->subdivisions = 8;
+    cloth->subdivisions = 12;
+    // Past the cloth's edge a window of another shape shows the clear colour: the rim's
+    // colour makes it read as more felt instead of a dark wedge.
+    engine::FrameRenderer::clearColor = {EffectArt::kFeltRim[0], EffectArt::kFeltRim[1],
+                                         EffectArt::kFeltRim[2], 1.0f};
     return table;
 }
 

@@ -1,6 +1,8 @@
 // Tile rules through the shared rules module, and the tile's animations and moves.
 #include "board/Domino.h"
 
+#include "platform/physics/Camera.h"
+
 #include "board/DominoSquare.h"
 #include "board/DominoSquareData.h"
 #include "framework/EventList.h"
@@ -253,12 +255,23 @@ engine::Routine Domino::CurveFlight(Vector3 start, Vector3 target,
         elapsed += engine::Time::deltaTime();
         const float s = engine::Mathf::Clamp01(d > 0 ? elapsed / d : 1.0f);
         const float k = engine::Mathf::Clamp01(curve ? curve->Evaluate(s) : 0.0f);
-        Vector3 p = start + (target - start) * s;
-        p.y += k * moveUpAxis;
-        p.z += k * moveCurveHeight;
-        transform()->set_position(p);
+        transform()->set_position(FlightPoint(start, target, s, k, engine::Camera::main()));
         co_await engine::Wait::NextFrame();
     }
+}
+
+Vector3 Domino::FlightPoint(Vector3 start, Vector3 target, float s, float k,
+                            const engine::Camera* camera) const {
+    const Vector3 p = start + (target - start) * s;
+    if (!camera) return p + Vector3::up() * (k * moveUpAxis);
+    // The arc rises toward the viewer along the line of sight: the tile lifts off the table
+    // and grows a little, while on screen it keeps to the straight way from the board to the
+    // hand, below the bars and inside the screen whatever the camera.
+    const Vector3 toEye = camera->transform()->position() - p;
+    const float distance = toEye.magnitude();
+    if (distance <= 1e-4f) return p;
+    const float lift = std::min(moveUpAxis + moveCurveHeight, kMaxLiftShare * distance);
+    return p + toEye * (k * lift / distance);
 }
 
 void Domino::MoveByCurve(Vector3 target, Vector3 endRot, std::function<void()> completeAction) {

@@ -15,6 +15,7 @@
 #include "platform/time/Routine.h"
 
 namespace engine {
+class Camera;
 class Animator;
 class BoxCollider;
 class SkeletonAnimation;
@@ -86,6 +87,12 @@ public:
                       std::function<void()> completeAction);
     void TileHoldingMoveDown(engine::Vector3 target, float precentageTimeDown);
     void StopCurveMove();
+    // Where the flight from the board to the hand is at progress `s` with arc height `k` (the
+    // configuration's curve at s), seen through `camera` (straight up without one).
+    engine::Vector3 FlightPoint(engine::Vector3 start, engine::Vector3 target, float s, float k,
+                                const engine::Camera* camera) const;
+    // At the top of its arc a flying tile has come this share of the way to the viewer.
+    static constexpr float kMaxLiftShare = 0.2f;
     bool IsCurveMoving() const { return m_CurveMoving; }
 
     void TileSelectedToHolding();

@@ -19,7 +19,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/CameraFraming.h"
 #include "platform/tween/Tweens.h"
-#include "tutorial/ScreenTutorial.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelWin.h"
 #include "ui/SoundController.h"
@@ -110,7 +109,6 @@ bool GamePlayGroup::LevelHaveTileSpecial(DominoType type) const {
 }
 
 void GamePlayGroup::SetNewLevel(int level) {
-    if (auto* tutorial = Pool::Get<ScreenTutorial>()) tutorial->Hide();
     SetBasePosLevel();
     levelInit = false;
     m_State = BoardState::Opening;
@@ -150,38 +148,6 @@ void GamePlayGroup::SetNewLevel(int level) {
 
 engine::Camera* GamePlayGroup::BoardCamera() const {
     return mainCamera ? mainCamera.get() : engine::Camera::main();
-}
-
-void GamePlayGroup::FrameCameraToLevel() {
-    engine::Camera* cam = BoardCamera();
-    if (!cam || listDomino.empty()) return;
-    // Half a tile's length around every tile centre, and never tighter than a small board,
-    // so that the first levels' tiles do not grow to the size of the screen.
-    constexpr float kMargin = 0.7f;
-    constexpr float kMinHalfWidth = 3.0f;
-    constexpr float kMinTop = 1.0f;
-    engine::Vector3 lo = listDomino.front()->transform()->position();
-    engine::Vector3 hi = lo;
-    for (const Domino* d : listDomino) {
-        lo = engine::Vector3::Min(lo, d->transform()->position());
-        hi = engine::Vector3::Max(hi, d->transform()->position());
-    }
-    // Symmetric about the table's centre line, where the board is laid out, so that the deck
-    // row beside the hand does not push the board off centre.
-    const float half =
-        std::max({kMinHalfWidth, -(lo.x - kMargin), hi.x + kMargin,
-                  std::fabs(basePosHolding.x) + kMargin, std::fabs(basePosTileDeck.x) + 0.8f});
-    const float left = -half;
-    const float right = half;
-    const float top = std::max(hi.z + kMargin, kMinTop);
-    const float bottom = lo.z - kMargin;
-    const std::vector<engine::Vector3> frame = {{left, 0, top},
-                                                {right, 0, top},
-                                                {left, 0, bottom},
-                                                {right, 0, bottom},
-                                                basePosHolding + engine::Vector3{0, 0, -0.8f},
-                                                basePosTileDeck + engine::Vector3{0.8f, 0, -0.8f}};
-    engine::CameraFraming::Fit(*cam, frame, cameraEuler, cameraViewport);
 }
 
 engine::Routine GamePlayGroup::OpenBoardAfterSpawn(int level) {

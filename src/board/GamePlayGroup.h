@@ -3,8 +3,6 @@
 // the gold tile in hand, and wins when the board is empty.
 #pragma once
 
-#include "platform/math/Rect.h"
-
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "framework/_BaseBehaviour.h"
 #include "meta/BonusDataReward.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 #include "platform/time/Routine.h"
 #include "ui/ScreenUI.h"
@@ -35,11 +34,18 @@ class GamePlayGroup : public _BaseBehaviour, public IGroup {
 public:
     engine::Ref<ScreenUI> GameState;
     engine::Ref<engine::Camera> mainCamera;
-    // When set, each new level moves the camera so that its board, the hand and the deck fill
-    // the play area (a small first level is not lost in a frame made for the widest board).
+    // When set, each new level lays the hand and the deck just below its board and moves the
+    // camera so that the three fill the play area between the top and bottom bars, with no
+    // tile wider than a sixth of the screen; a screen of another shape frames them again.
     bool frameCameraToLevel = false;
     engine::Vector3 cameraEuler{58.0f, 0.0f, 0.0f};
-    engine::Rect cameraViewport{0.03f, 0.16f, 0.94f, 0.66f};
+    // The play area: screen units kept clear for the bars at the top and the bottom, and at
+    // each side (canvas units, which are screen units in the game's canvas).
+    float playAreaTop = 370.0f;
+    float playAreaBottom = 255.0f;
+    float playAreaSide = 16.0f;
+    // A tile's largest width on screen, as a share of the screen's width.
+    static constexpr float kMaxTileShare = 1.0f / 6.0f;
     engine::Ref<engine::Camera> uiCamera;
     engine::Ref<engine::GameObject> currentLevelObj;
     std::vector<Domino*> listDomino;
@@ -72,6 +78,8 @@ public:
     void FrameCameraToLevel();
     // The camera that shows the board: `mainCamera`, or the scene's main camera.
     engine::Camera* BoardCamera() const;
+    // The play area in viewport units (0..1 across the screen, y up).
+    engine::Rect PlayArea() const;
     void SetBasePosLevel();
     void ResetInitParam();
     void ResetTileHolding();
@@ -135,6 +143,10 @@ private:
     engine::Routine OpenBoardAfterSpawn(int level);
     engine::Routine HideEffectLater(engine::GameObject* effect);
     void ChooseDeckFaces(Domino* tile);
+    // Fits the camera to m_FramePoints for the current screen, keeping tiles to their width.
+    void FitCameraToFrame();
+    std::vector<engine::Vector3> m_FramePoints;  // the board, the hand and the deck
+    int m_FramedWidth = 0, m_FramedHeight = 0;   // the screen they were framed for
     int m_Level = 0;
     BoardState m_State = BoardState::Opening;
     engine::RoutineHandle m_OpenRoutine{};

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
@@ -26,6 +27,10 @@ TileOrientations OrientationsOf(const GameConfig* config) {
 }  // namespace
 
 void GamePlayGroup::Update() {
+    // A window given another shape frames the board again, hand and deck where they lie.
+    if (frameCameraToLevel && !m_FramePoints.empty() &&
+        (engine::Screen::width() != m_FramedWidth || engine::Screen::height() != m_FramedHeight))
+        FitCameraToFrame();
     if (engine::Input::GetKeyDown(engine::KeyCode::A)) {
         engine::Physics::BatchScope batch;
         for (Domino* d : listDomino) d->CheckOpenDomino();

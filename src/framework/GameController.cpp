@@ -16,6 +16,8 @@
 #include "framework/GameConfig.h"
 #include "platform/app/Log.h"
 #include "platform/input/Input.h"
+#include "services/AdjustAnalyticEventConfig.h"
+#include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 #include "services/TrackingEvent.h"
 #include "tutorial/ScreenTutorial.h"
@@ -50,6 +52,13 @@ void GameController::BehaviourAwake() {
 }
 
 void GameController::BehaviourStart() {
+    if (ServicesController* services = Services();
+        services && services->config && services->config->adjustEventConfig) {
+        const AdjustAnalyticEventConfig& table = *services->config->adjustEventConfig;
+        m_ListLevelAdjust = table.GetListPlayLevel();
+        m_ListLevelFirstTimeAdjust = table.GetListPlayLevelFirstTime();
+        ListEventInterAdjust = table.GetListInter();
+    }
     const PlayerSecret* player = PlayerData();
     const GameConfig* config = Config();
     const int levelBackHome = config ? config->levelBackHome : 5;

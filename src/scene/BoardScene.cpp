@@ -74,7 +74,7 @@ void AddBoardGroups(SceneContext& ctx) {
                                         kDeckPosition + Vector3{0.8f, 0, -0.8f}};
     engine::CameraFraming::Fit(*camera, frame, {58, 0, 0}, {0.03f, 0.16f, 0.94f, 0.66f});
     // The table under it all, below the lowest tiles' shadows.
-    art::Tabletop::Build(ctx.scene, {0, -0.6f, 3.0f}, {16, 30});
+    art::Tabletop::Build(ctx.scene, {0, -0.6f, 3.0f}, {48, 48});
 
     engine::GameObject* boardObj = ctx.scene.CreateGameObject("GamePlayGroup");
     auto* board = boardObj->AddComponent<Kavro::GamePlayGroup>();

@@ -10,4 +10,10 @@ namespace scene {
 
 void BuildGameScene(engine::Scene& scene);
 
+// Makes the game's sounds on a worker thread instead of while the scene is built, for a window
+// that should show the board at once: the music starts when it is ready, and a short sound
+// asked for before then is skipped. Headless runs never call it, so every run of them plays the
+// same. Call before the first BuildGameScene.
+void SynthesizeSoundsInBackground();
+
 }  // namespace scene

@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scene/SceneContext.h"
+#include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 
 namespace scene {
@@ -9,7 +10,8 @@ namespace scene {
 void AddServicesControllers(SceneContext& ctx) {
     engine::GameObject* go =
         ctx.scene.CreateGameObject("ServicesController", ctx.staticControllers);
-    go->AddComponent<Kavro::ServicesController>();
+    auto* services = go->AddComponent<Kavro::ServicesController>();
+    services->config = Kavro::ServicesConfig::Load();
 }
 
 }  // namespace scene

@@ -9,7 +9,6 @@
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/UIBuilder.h"
 #include "scene/UiSceneParts.h"
-#include "tutorial/ScreenTutorial.h"
 #include "ui/ScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
@@ -27,12 +26,15 @@ void AddUiControllers(SceneContext& ctx) {
     AddSoundController(ctx);
 }
 
-void AddUiGroups(SceneContext& /*ctx*/) {
+void AddUiGroups(SceneContext& ctx) {
     // Screens first, in the order they stack; popups over them; effects and toasts on top.
     UINode canvas = UIBuilder::Canvas("Canvas", 10, 0.5f);
     auto* group = canvas.Add<Kavro::UIGroup>();
     group->canvas = canvas.Get<engine::ui::Canvas>();
     group->canvasScaler = canvas.Get<engine::ui::CanvasScaler>();
+    // The whole portrait layout fits any window; a wider or taller window adds room at the
+    // sides or between the top and bottom bars.
+    group->canvasScaler->screenMatchMode = engine::ui::CanvasScaler::ScreenMatchMode::Expand;
     UINode safe = UIBuilder::Panel(canvas, "SafeArea");
     group->safeArea = safe.Add<engine::ui::SafeArea>();
 
@@ -44,13 +46,7 @@ void AddUiGroups(SceneContext& /*ctx*/) {
     AddScreenLevelLose(canvas);
     AddHomeNavigation(canvas, group);
 
-    // The tutorial's overlay; its hints come with the tutorial.
-    UINode tutorialRoot = UIBuilder::Panel(canvas, "ScreenTutorial");
-    auto* tutorial = tutorialRoot.Add<Kavro::ScreenTutorial>();
-    tutorial->tutUndo = UIBuilder::Panel(tutorialRoot, "tutUndo").Active(false).gameObject();
-    tutorial->tutGoldTileBonus =
-        UIBuilder::Panel(tutorialRoot, "tutGoldTileBonus").Active(false).gameObject();
-    tutorialRoot.Active(false);
+    AddTutorialOverlay(ctx, canvas);
 
     AddHomePopups(canvas, group);
     AddHelperPopups(canvas, group);

@@ -37,6 +37,8 @@ Kavro::ScreenLevelLose* AddScreenLevelLose(engine::Transform* canvas);
 void AddHelperPopups(engine::Transform* canvas, Kavro::UIGroup* group);
 // The shared chest reward panel (UiRewardPanelScene.cpp).
 void AddRewardPanel(engine::Transform* canvas, Kavro::UIGroup* group);
+// The tutorial's board hands and overlay, above the screens (TutorialScene.cpp).
+void AddTutorialOverlay(SceneContext& ctx, engine::Transform* canvas);
 // Coin flight, confetti and toasts, over everything (UiEffectsScene.cpp).
 void AddEffects(engine::Transform* canvas, Kavro::UIGroup* group);
 

@@ -2,11 +2,16 @@
 // clip, the music record, and the template its audio players are made from.
 #include "scene/UiSceneParts.h"
 
+#include <future>
+#include <memory>
+
 #include "framework/GameConfig.h"
+#include "platform/app/MainThreadDispatcher.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scene/GameScene.h"
 #include "ui/SoundBank.h"
 #include "ui/SoundController.h"
 
@@ -19,18 +24,48 @@ Kavro::AudioInfo Record(const Kavro::SynthesizedSound& sound) {
     return {sound.id, clip, sound.isLoop, sound.volume};
 }
 
+bool s_Background = false;
+
+struct Records {
+    std::vector<Kavro::AudioInfo> effects, music;
+};
+
 // Synthesized once per process: every scene built afterwards (tests boot many) shares them.
-const std::vector<Kavro::AudioInfo>& EffectRecords() {
-    static const std::vector<Kavro::AudioInfo> kRecords = [] {
-        std::vector<Kavro::AudioInfo> records;
-        for (const auto& sound : Kavro::SoundBank::BuildEffects()) records.push_back(Record(sound));
-        return records;
-    }();
-    return kRecords;
+Records MadeNow() {
+    Records r;
+    for (const auto& sound : Kavro::SoundBank::BuildEffects()) r.effects.push_back(Record(sound));
+    r.music.push_back(Record(Kavro::SoundBank::BuildMusic()));
+    return r;
 }
 
-const std::vector<Kavro::AudioInfo>& MusicRecords() {
-    static const std::vector<Kavro::AudioInfo> kRecords = {Record(Kavro::SoundBank::BuildMusic())};
+// Records of clips still being made; a worker makes them and hands the samples to the main
+// thread, which fills the clips at the next frame.
+Records MadeInBackground() {
+    Records r;
+    std::vector<std::shared_ptr<engine::AudioClip>> effects;
+    for (const auto& sound : Kavro::SoundBank::DescribeEffects()) {
+        effects.push_back(engine::AudioClip::Pending(sound.id, sound.sampleRate, 1));
+        r.effects.push_back({sound.id, effects.back(), sound.isLoop, sound.volume});
+    }
+    const Kavro::SynthesizedSound tune = Kavro::SoundBank::DescribeMusic();
+    auto music = engine::AudioClip::Pending(tune.id, tune.sampleRate, 1);
+    r.music.push_back({tune.id, music, tune.isLoop, tune.volume});
+    // Joined at exit, when the future goes.
+    static std::future<void> worker = std::async(std::launch::async, [effects, music] {
+        auto made = std::make_shared<std::vector<Kavro::SynthesizedSound>>(
+            Kavro::SoundBank::BuildEffects());
+        made->push_back(Kavro::SoundBank::BuildMusic());
+        engine::MainThreadDispatcher::Enqueue([effects, music, made] {
+            for (size_t i = 0; i < effects.size() && i < made->size(); ++i)
+                effects[i]->Fill(std::move((*made)[i].pcm));
+            music->Fill(std::move(made->back().pcm));
+        });
+    });
+    return r;
+}
+
+const Records& SoundRecords() {
+    static const Records kRecords = s_Background ? MadeInBackground() : MadeNow();
     return kRecords;
 }
 
@@ -39,8 +74,8 @@ const std::vector<Kavro::AudioInfo>& MusicRecords() {
 void AddSoundController(SceneContext& ctx) {
     engine::GameObject* go = ctx.scene.CreateGameObject("SoundController", ctx.dispatcher);
     auto* sound = go->AddComponent<Kavro::SoundController>();
-    sound->listAudioConfig = EffectRecords();
-    sound->listMusicConfig = MusicRecords();
+    sound->listAudioConfig = SoundRecords().effects;
+    sound->listMusicConfig = SoundRecords().music;
     if (ctx.config && !ctx.config->audioTemplate) {
         ctx.config->audioTemplate = [](engine::Transform* parent) {
             engine::GameObject* player = engine::GameObject::Create("AudioPlayer", parent);
@@ -48,6 +83,10 @@ void AddSoundController(SceneContext& ctx) {
             return player;
         };
     }
+}
+
+void SynthesizeSoundsInBackground() {
+    s_Background = true;
 }
 
 }  // namespace scene

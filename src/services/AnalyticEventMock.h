@@ -1,5 +1,6 @@
-// The logging sink: sends nothing, logs each event and user property, and keeps a record of
-// what it logged so that tests and the developer tools can see the analytics traffic.
+// The logging sink: sends nothing, logs each event and user property, writes every event to
+// `analytics/logging.jsonl`, and keeps a record of the recent ones (at least the last
+// kKeptEvents) so that tests and the developer tools can see the analytics traffic.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@ namespace Kavro {
 
 class AnalyticEventMock : public IAnalyticEvent {
 public:
+    static constexpr size_t kKeptEvents = 10000;
     struct Logged {
         std::string eventName;
         float value = 0;

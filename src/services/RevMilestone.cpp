@@ -15,4 +15,11 @@ void RevMilestone::InitRev(float savedRev) {
     engine::Log::Info("Init new milestone:" + std::to_string(value));
 }
 
+float RevMilestone::RaiseRev(float rev, float lastRev) const {
+    const float valueToSum = rev - lastRev;
+    engine::Log::Info(eventName + " lastRev: " + std::to_string(lastRev));
+    engine::Log::Info(eventName + " valueToSum: " + std::to_string(valueToSum));
+    return valueToSum;
+}
+
 }  // namespace Kavro

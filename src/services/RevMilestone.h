@@ -15,6 +15,8 @@ public:
     // `value` = the first multiple of the step above the revenue at the last firing.
     void InitRev(float savedRev);
     bool IsEnoughRev(float revCheck) const { return revCheck >= value; }
+    // The revenue since the last firing, logged.
+    float RaiseRev(float rev, float lastRev) const;
 
     float step = 0;
     float value = 0;

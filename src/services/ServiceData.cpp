@@ -1,20 +1,122 @@
 // The services record's start-up and its saved document.
 #include "services/ServiceData.h"
 
+#include <cmath>
+
 #include "data/JsonFields.h"
+#include "platform/app/Log.h"
+#include "services/AdjustAnalyticEventConfig.h"
 
 namespace Kavro {
 
 void ServiceData::Init(const AdjustAnalyticEventConfig* config, PushEventAction pushEventAction) {
-    // The event table's own cent rows replace the built-in list once the table exists; until
-    // then there is no table to read.
-    (void)config;
-    ListRevMilestones = m_ListSetup;
+    ListRevMilestones = config ? config->GetListRevAllAdCentMilestone() : m_ListSetup;
     m_PushEventAction = std::move(pushEventAction);
     for (RevMilestone& m : ListRevMilestones) {
         const float saved = dictMilestoneCentRev.try_emplace(m.step, 0.0f).first->second;
         m.InitRev(saved);
     }
+}
+
+void ServiceData::OnAdRevenue(AdsEnum adType, float revenue) {
+    // A revenue report that is not a number or below zero would poison every sum for good.
+    if (!std::isfinite(revenue) || revenue < 0) {
+        engine::Log::Warning("ad revenue " + std::to_string(revenue) + " ignored");
+        return;
+    }
+    revTotalAd += revenue;
+    switch (adType) {
+        case AdsEnum::BANNER_TOP:
+        case AdsEnum::BANNER_BOTTOM:
+            revBannerAd += revenue;
+            engine::Log::Info("Rev Banner:" + std::to_string(revBannerAd));
+            break;
+        case AdsEnum::INTERSTITIAL:
+            revInterAd += revenue;
+            revInterNReward += revenue;
+            engine::Log::Info("Rev Inter:" + std::to_string(revInterAd));
+            engine::Log::Info("Rev Reward & Inter:" + std::to_string(revInterNReward));
+            break;
+        case AdsEnum::REWARD:
+            revRewardAd += revenue;
+            revInterNReward += revenue;
+            engine::Log::Info("Rev Reward:" + std::to_string(revRewardAd));
+            engine::Log::Info("Rev Reward & Inter:" + std::to_string(revInterNReward));
+            break;
+    }
+    engine::Log::Info("Total Rev:" + std::to_string(revTotalAd));
+    for (RevMilestone& m : ListRevMilestones) {
+        if (m.step <= 0 || !m.IsEnoughRev(revTotalAd)) continue;
+        m.value = m.step * (std::floor(revTotalAd / m.step) + 1.0f);
+        engine::Log::Info(m.eventName + " new milestone: " + std::to_string(m.value));
+        const float lastRev = dictMilestoneCentRev[m.step];
+        const float valueToSum = m.RaiseRev(revTotalAd, lastRev);
+        dictMilestoneCentRev[m.step] = revTotalAd;
+        if (m_PushEventAction) m_PushEventAction(m.eventName, valueToSum, nullptr);
+    }
+}
+
+std::map<int32_t, float>& ServiceData::GetDictMilestoneAd(RevAdType adType) {
+    switch (adType) {
+        case RevAdType::INTER:
+            return dictMilestoneInter;
+        case RevAdType::REWARD:
+            return dictMilestoneReward;
+        case RevAdType::INTER_N_REWARD:
+            return dictMilestoneRewardNInter;
+        case RevAdType::BANNER:
+            break;
+    }
+    return dictMilestoneBanner;
+}
+
+const char* ServiceData::GetPrefixEvent(RevAdType adType) {
+    switch (adType) {
+        case RevAdType::INTER:
+            return "rev_inter_";
+        case RevAdType::REWARD:
+            return "rev_reward_";
+        case RevAdType::INTER_N_REWARD:
+            return "rev_inter_n_reward_";
+        case RevAdType::BANNER:
+            break;
+    }
+    return "rev_banner_";
+}
+
+float ServiceData::GetRevAd(RevAdType adType) const {
+    switch (adType) {
+        case RevAdType::INTER:
+            return revInterAd;
+        case RevAdType::REWARD:
+            return revRewardAd;
+        case RevAdType::INTER_N_REWARD:
+            return revInterNReward;
+        case RevAdType::BANNER:
+            break;
+    }
+    return revBannerAd;
+}
+
+float ServiceData::GetValueToSumRevAd(RevAdType adType, int32_t milestone) {
+    const float last = GetDictMilestoneAd(adType).try_emplace(milestone, 0.0f).first->second;
+    const float valueToSum = GetRevAd(adType) - last;
+    const std::string name = GetPrefixEvent(adType) + std::to_string(milestone);
+    engine::Log::Info(name + " valueToSum:" + std::to_string(valueToSum));
+    engine::Log::Info(name + " lastRev:" + std::to_string(last));
+    return valueToSum;
+}
+
+void ServiceData::SetValueToSumRevAd(RevAdType adType, int32_t milestone) {
+    GetDictMilestoneAd(adType)[milestone] = GetRevAd(adType);
+}
+
+float ServiceData::GetRevFBPurchaseValueToSum() {
+    const float valueToSum = revTotalAd - lastRevFBPurchase;
+    engine::Log::Info("Last Rev For Purchase:" + std::to_string(lastRevFBPurchase));
+    lastRevFBPurchase = revTotalAd;
+    engine::Log::Info("Value to sum purchase:" + std::to_string(valueToSum));
+    return valueToSum;
 }
 
 void ServiceData::SetDictEventParam(const std::string& eventName, ParamsFunction funcParams) {

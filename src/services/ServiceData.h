@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsEnum.h"
 #include "services/EventParams.h"
+#include "services/RevAdType.h"
 #include "services/RevMilestone.h"
 #include "services/TimeCheckType.h"
 
@@ -46,11 +48,24 @@ public:
         {"rev_all_ad_50_cent", 0.5f}, {"rev_all_ad_100_cent", 1.0f},
     };  // not stored
 
-    // Rebuilds the cent milestones (the built-in ones while there is no event table) from
-    // their firing history and keeps the hub's push action.
+    // Rebuilds the cent milestones (the table's "rev_all_ad_N_cent" rows, else the built-in
+    // ones) from their firing history and keeps the hub's push action.
     void Init(const AdjustAnalyticEventConfig* config, PushEventAction pushEventAction);
     // A null function is ignored.
     void SetDictEventParam(const std::string& eventName, ParamsFunction funcParams);
+
+    // One paid impression: the sums grow, and each cent milestone whose threshold the total
+    // passed fires once with the revenue since its previous firing.
+    void OnAdRevenue(AdsEnum adType, float revenue);
+    // The kind's revenue since milestone `milestone` last fired (the entry starts at 0).
+    float GetValueToSumRevAd(RevAdType adType, int32_t milestone);
+    // Records the kind's current revenue as milestone `milestone`'s last firing.
+    void SetValueToSumRevAd(RevAdType adType, int32_t milestone);
+    std::map<int32_t, float>& GetDictMilestoneAd(RevAdType adType);
+    static const char* GetPrefixEvent(RevAdType adType);
+    float GetRevAd(RevAdType adType) const;
+    // The total ad revenue since the last purchase report, which it becomes.
+    float GetRevFBPurchaseValueToSum();
 };
 
 void WriteJson(nlohmann::ordered_json& j, const ServiceData& d);

@@ -1,4 +1,4 @@
-// The hub's binding, start-up, saving and analytics pipeline.
+// The hub's binding, start-up steps, init events, ticker and saving.
 #include "services/ServicesController.h"
 
 #include "data/JsonDotNetModule.h"
@@ -13,20 +13,36 @@
 #include "platform/app/Log.h"
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/core/GameObject.h"
-#include "platform/time/Clock.h"
+#include "platform/sdk/AnalyticsFile.h"
+#include "platform/sdk/FacebookSdk.h"
+#include "platform/time/Wait.h"
+#include "services/AdjustAnalyticEventConfig.h"
+#include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
-#include "services/AnalyticEvent.h"
 #include "services/AnalyticEventMock.h"
 #include "services/AnalyticSaveData.h"
 #include "services/EventCountModule.h"
+#include "services/FBAnalyticEvent.h"
+#include "services/FirebaseAnalyticModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
+#include "services/RemoteConfigMock.h"
 #include "services/RetentionModule.h"
+#include "services/ScoreModule.h"
 #include "services/ServiceData.h"
+#include "services/ServicesConfig.h"
+#include "services/SetUpFacebookModule.h"
+#include "services/SetUpFirebaseModule.h"
 #include "services/SetUpSdkMock.h"
 #include "services/TimeModule.h"
+#include "services/TimeServerMock.h"
 
 namespace Kavro {
+
+namespace {
+// The built-in time endpoint; the secure store's "ServerUrl" replaces it.
+constexpr const char* kTimeEndpoint = "https://time.dominopuzzle.invalid/helper/get_time_utc";
+}  // namespace
 
 ServicesController::ServicesController() = default;
 ServicesController::~ServicesController() {
@@ -44,24 +60,40 @@ bool ServicesController::IsActive() {
 void ServicesController::Init() {
     if (isInit) return;
     isInit = true;
+    if (!config) config = ServicesConfig::Load();
     m_Json = std::make_unique<JsonDotNetModule>();
+    Step("Json");
     m_Time = std::make_unique<TimeModule>();
+    Step("Time");
     m_DataNormal = std::make_unique<PlayerPrefsModule>(*m_Json);
+    Step("DataNormal");
     m_DataSecure = std::make_unique<SecurePlayerPrefsModule>(*m_Json);
+    Step("DataSecure");
+    m_TimeServer = std::make_unique<TimeServerMock>(*this);
+    Step("TimeServer");
     m_EventCount = std::make_unique<EventCountModule>(*m_DataNormal);
-    // The device clock stands in for the time server until there is one.
-    m_Retention =
-        std::make_unique<RetentionModule>(*m_DataNormal, [] { return engine::Clock::Now(); });
+    Step("EventCount");
+    m_Retention = std::make_unique<RetentionModule>(
+        *m_DataNormal, [this] { return m_TimeServer->GetTimeNowToLocal(); });
+    Step("Retention");
 
     m_ServiceData = std::make_shared<ServiceData>(
         m_DataSecure->GetObject<ServiceData>(SERVICE_DATA_KEY, ServiceData{}));
-    m_ServiceData->Init(nullptr, [this](const std::string& name, float value, EventParams* param) {
-        PushEvent(name, value, param);
-    });
+    m_ServiceData->Init(config->adjustEventConfig.get(),
+                        [this](const std::string& name, float value, EventParams* param) {
+                            PushEvent(name, value, param);
+                        });
+    Step("ServiceData");
     m_AnalyticSaveData = std::make_shared<AnalyticSaveData>(
         m_DataSecure->GetObject<AnalyticSaveData>(ANALYTIC_DATA_KEY, AnalyticSaveData{}));
+    Step("AnalyticSaveData");
+    if (config->adjustEventConfig) {
+        m_DictListMilestoneAd = config->adjustEventConfig->GetListMilestone();
+        Step("MilestoneAd");
+    }
     Pool::Set<ServiceData>(m_ServiceData);
     Pool::Set<AnalyticSaveData>(m_AnalyticSaveData);
+    Step("Pool");
 }
 
 IDataService* ServicesController::DataNormal() {
@@ -72,6 +104,10 @@ IDataService* ServicesController::DataSecure() {
     Init();
     return m_DataSecure.get();
 }
+IDataService* ServicesController::DataRemote() {
+    Init();
+    return m_DataRemote ? m_DataRemote.get() : m_DataNormal.get();
+}
 IJsonService* ServicesController::Json() {
     Init();
     return m_Json.get();
@@ -79,6 +115,10 @@ IJsonService* ServicesController::Json() {
 ITimeService* ServicesController::Time() {
     Init();
     return m_Time.get();
+}
+ITimeServer* ServicesController::TimeServer() {
+    Init();
+    return m_TimeServer.get();
 }
 IAdsService* ServicesController::Ads() {
     Init();
@@ -92,15 +132,48 @@ ILeaderBoardService* ServicesController::LeaderBoard() {
     Init();
     return m_LeaderBoard.get();
 }
+IScoreService* ServicesController::Score() {
+    Init();
+    return m_Score.get();
+}
 
 void ServicesController::BehaviourAwake() {
     if (isInitAwake) return;
     m_LogHook = engine::Log::AddHook([](const engine::LogMessage& m) {
         SaveLog::AddLog({m.condition, m.stackTrace, static_cast<int32_t>(m.type), m.localTime});
     });
+    Step("LogCapture");
     Init();
     InitServices();
+    m_TimeServer->SetServerURL(m_DataSecure->GetString(SERVER_URL_KEY, kTimeEndpoint));
+    m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
+    Step("TimeServerUrl");
+    m_TimeServer->RequestTimeAuto(60.0f, [this](bool success) {
+        if (!success) return;
+        m_Retention->UpdateTimeNow();
+        EventController::RaiseEvent(EventList::Service::UPDATE_TIME_SERVER);
+    });
+    Step("TimeAuto");
+    StartRoutine(CountOneSecond());
+    Step("Ticker");
+    RequestReviewInfo();
+    Step("ReviewInfo");
     isInitAwake = true;
+}
+
+engine::Routine ServicesController::CountOneSecond() {
+    for (;;) {
+        co_await engine::Wait::SecondsRealtime(1.0);
+        EventController::RaiseEvent(EventList::Service::COUNT_ONE_SEC, EventParam(this));
+    }
+}
+
+void ServicesController::RequestTimeServer() {
+    TimeServer()->RequestTimeNow([this](bool success) {
+        if (!success) return;
+        m_Retention->UpdateTimeNow();
+        EventController::RaiseEvent(EventList::Service::UPDATE_TIME_SERVER);
+    });
 }
 
 void ServicesController::InitServices() {
@@ -108,28 +181,97 @@ void ServicesController::InitServices() {
     isInitAllServices = true;
     m_IsNewInstall = m_DataNormal->GetBool(SERVICE_FIRST_TIME, true);
     if (m_IsNewInstall) m_DataNormal->SetBool(SERVICE_FIRST_TIME, false);
+    Step("NewInstall");
 
-    // No outside SDK is present on the desktop: the placeholders answer for them.
-    m_SetUpFirebase = std::make_unique<SetUpSdkMock>();
     m_SetUpFacebook = std::make_unique<SetUpSdkMock>();
+    m_SetUpFirebase = std::make_unique<SetUpFirebaseModule>();
     m_SetUpFirebase->Init([this](bool ready) {
         if (ready) RaiseInitEvent(std::string(EventList::Service::FIREBASE_LOADED));
     });
+    Step("SetUpFirebase");
+
     m_Ads = std::make_unique<AdsMock>(false);
     m_Login = std::make_unique<LoginMock>();
     m_LeaderBoard = std::make_unique<LeaderBoardMock>();
+    m_Score = std::make_unique<ScoreModule>(*m_DataSecure, *m_LeaderBoard);
+    Step("Placeholders");
 
+    const AdjustAnalyticEventConfig* table = config->adjustEventConfig.get();
     auto logging = std::make_unique<AnalyticEventMock>();
     m_LoggingSink = logging.get();
     m_ListAnalytics.push_back(std::move(logging));
+    m_ListAnalytics.push_back(std::make_unique<FBAnalyticEvent>());
+    std::vector<std::string> ignored;
+    if (table)
+        for (const auto& row : table->listData)
+            if (!row.param.isPushEventFirebase) ignored.push_back(row.gameEvent);
+    auto firebase = std::make_unique<FirebaseAnalyticModule>(m_SetUpFirebase.get(), ignored);
+    m_FirebaseAnalytic = firebase.get();
+    m_ListAnalytics.push_back(std::move(firebase));
+    engine::Log::Warning("Firebase Analytic SDK Version: " + config->firebaseSDKVersion);
+    Step("Sinks");
+
+    m_DataRemote = std::make_unique<RemoteConfigMock>(*m_Json, config->isTestRemoteConfig,
+                                                      config->GetRemoteConfigs());
+    SetPushCustomEventFirebase();
+    engine::Log::Warning("Firebase Remote Config SDK Version: " + config->firebaseRemoteSDKVersion);
+    Step("DataRemote");
+
+    auto adjust = std::make_unique<AdjustAnalyticModule>();
+    if (table) {
+        std::vector<std::string> revenue;
+        for (const auto& row : table->listData)
+            if (row.param.isAdjustRev) revenue.push_back(row.gameEvent);
+        adjust->SetEventTable(
+            std::make_shared<const std::map<std::string, std::string>>(table->GetDictEvent()),
+            std::move(revenue));
+    }
+    m_AdjustAnalytic = adjust.get();
+    m_ListAnalytics.push_back(std::move(adjust));
+    Step("AdjustSink");
+
+    // The purchase side binds here (the receipt check over the attribution sink, then the
+    // store module) once it exists.
+    InitSDKAfterATT(true);
     InitAnalyticsAndAbTests();
+}
+
+void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
+    m_AdjustAnalytic->InitAdjust(config->adjustConfig.androidID, config->adjustConfig.iosID,
+                                 m_DataNormal.get());
+    Step("Adjust");
+    m_SetUpFacebook = std::make_unique<SetUpFacebookModule>();
+    m_SetUpFacebook->Init([this, isHaveIDFA](bool) {
+        engine::sdk::FacebookSdk::SetAdvertiserTrackingEnabled(isHaveIDFA);
+        engine::sdk::FacebookSdk::SetAdvertiserIDCollectionEnabled(isHaveIDFA);
+        RaiseInitEvent(std::string(EventList::Service::FACEBOOK_LOADED));
+    });
+    Step("SetUpFacebook");
+    InitAds();
+}
+
+void ServicesController::InitAds() {
+    // The ad mediation module replaces the placeholder here; its start callback raises
+    // "Service.INIT_AD_DONE" through the init-event queue.
+    Step("Ads");
+    ReadAdvertisingId();
 }
 
 void ServicesController::InitAnalyticsAndAbTests() {
     for (auto& sink : m_ListAnalytics) {
         sink->Init();
-        sink->Init(nullptr);
+        sink->Init(config->adjustEventConfig.get());
     }
+    Step("SinkInit");
+    // The A/B tests are drawn here, in the order of config->abTestConfigs.
+}
+
+void ServicesController::RequestCMP() {
+    InitSDKAfterATT(true);
+}
+
+void ServicesController::RequestATT() {
+    InitSDKAfterATT(true);
 }
 
 void ServicesController::BehaviourStart() {
@@ -137,6 +279,7 @@ void ServicesController::BehaviourStart() {
     const std::vector<std::string> queued = std::move(m_InitEvents);
     m_InitEvents.clear();
     for (const std::string& name : queued) EventController::RaiseEvent(name, EventParam(this));
+    // The purchase module connects here; its callback raises "Service.INIT_IAP_DONE".
 }
 
 void ServicesController::RaiseInitEvent(const std::string& sEvent) {
@@ -157,6 +300,8 @@ void ServicesController::BehaviourPauseApp(bool pause) {
 
 void ServicesController::BehaviourQuitApp() {
     SaveData();
+    // What the sinks sent reaches the files before the process ends.
+    engine::sdk::AnalyticsFile::Flush();
 }
 
 void ServicesController::OnDestroy() {
@@ -165,64 +310,35 @@ void ServicesController::OnDestroy() {
 }
 
 void ServicesController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {
-    if (gameEvent == EventList::Service::FACEBOOK_LOADED ||
-        gameEvent == EventList::Service::FIREBASE_LOADED) {
+    if (gameEvent == EventList::Service::FACEBOOK_LOADED) {
         PushCachedEvents();
+    } else if (gameEvent == EventList::Service::FIREBASE_LOADED) {
+        PushCachedEvents();
+        DataRemote()->Load([this, alive = std::weak_ptr<char>(m_Alive)] {
+            if (alive.expired()) return;
+            RaiseInitEvent(std::string(EventList::Service::REMOTE_CONFIG_LOADED));
+            SetPushCustomEventFirebase();
+        });
     } else if (gameEvent == EventList::Service::ON_ADD_ANALYTIC_SAVE_DATA) {
         SaveData();
     }
+}
+
+void ServicesController::SetPushCustomEventFirebase() {
+    if (!config || !config->remoteCustomEventFirebase || !m_FirebaseAnalytic) return;
+    const bool on = DataRemote()->GetBool(config->remoteCustomEventFirebase->keyName, true);
+    m_FirebaseAnalytic->SetIsDisable(!on);
 }
 
 void ServicesController::SaveData() {
     Init();
     // After a developer reset nothing may be written back before the app quits, or the wiped
     // store would get the old services records again.
-    if (Pool::Get<Kavro::Game>()->isDebugReset) return;
+    if (Kavro::Game* game = Pool::Get<Kavro::Game>(); game && game->isDebugReset) return;
     m_DataSecure->SetObject(SERVICE_DATA_KEY, *m_ServiceData);
     m_DataSecure->SetObject(ANALYTIC_DATA_KEY, *m_AnalyticSaveData);
     m_DataNormal->Save();
     m_DataSecure->Save();
-}
-
-void ServicesController::PushEvent(const AnalyticEvent& evt) {
-    EventParams param = evt.GetParams();
-    PushEvent(evt.Name(), std::string(), evt.GetValue(), &param);
-}
-
-void ServicesController::PushEvent(const std::string& eventName, float value, EventParams* param) {
-    PushEvent(eventName, std::string(), value, param);
-}
-
-void ServicesController::PushEvent(const std::string& eventName, const std::string& position,
-                                   float value, EventParams* param) {
-    Init();
-    PushCachedEvents();
-    EventParams local;
-    if (!param) param = &local;
-    param->Set("count", m_EventCount->IncreaseCount(eventName));
-    param->Set("Dx", m_Retention->GetCountDate());
-    param->Set("Dy", m_Retention->GetCountDay());
-    param->Set("cumulative_revenue", m_ServiceData->revTotalAd);
-    if (!position.empty()) param->Set("position", position);
-    if (const auto it = m_ServiceData->dictCustomParams.find(eventName);
-        it != m_ServiceData->dictCustomParams.end()) {
-        for (const auto& [k, v] : it->second()) param->Set(k, v);
-    }
-    for (auto& sink : m_ListAnalytics) sink->PushEvent(eventName, value, *param);
-    if (onPushEvent) onPushEvent(eventName);
-}
-
-void ServicesController::PushCachedEvents() {
-    for (auto& sink : m_ListAnalytics) sink->PushCachedEvents();
-}
-
-void ServicesController::SetUserProperty(const std::string& name, const std::string& property) {
-    for (auto& sink : m_ListAnalytics) sink->SetUserProperty(name, property);
-}
-
-int32_t ServicesController::GetEventCount(const std::string& eventName) {
-    Init();
-    return m_EventCount->GetCount(eventName);
 }
 
 }  // namespace Kavro

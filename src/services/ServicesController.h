@@ -1,23 +1,34 @@
 // The services hub: the one object through which the game reaches the stores, the JSON
-// service, the analytics pipeline and the outside services. Any accessor binds the stores
-// first when that has not happened yet, so they work before the hub has woken.
+// service, the analytics pipeline and the outside services. It binds its modules in a fixed
+// order, starts the SDKs, turns their readiness into "Service.*" events (held until the start
+// step, then raised in arrival order), ticks "Service.COUNT_ONE_SEC" each real second, and
+// offers the support mail, the store review and the privacy link. Any accessor binds the
+// stores first when that has not happened yet, so they work before the hub has woken.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ads/AdsEnum.h"
 #include "framework/LifecycleInterfaces.h"
 #include "platform/core/Behaviour.h"
+#include "platform/time/Routine.h"
 #include "services/EventParams.h"
+#include "services/RevAdType.h"
 
 namespace Kavro {
 
 class AnalyticEvent;
 class AnalyticEventMock;
+class AdjustAnalyticModule;
 class AnalyticSaveData;
 class EventCountModule;
+class IScoreService;
+class ITimeServer;
+class ServicesConfig;
 class IAdsService;
 class IAnalyticEvent;
 class IDataService;
@@ -61,12 +72,39 @@ public:
     IDataService* DataSecure();
     IJsonService* Json();
     ITimeService* Time();
+    ITimeServer* TimeServer();
     // Bound by the service-start step; null until then.
     IAdsService* Ads();
     ILoginService* Login();
     ILeaderBoardService* LeaderBoard();
+    IScoreService* Score();
+    // The remote-config store; until it is bound, the plain store stands in for it.
+    IDataService* DataRemote();
 
     bool IsNewInstall() const { return m_IsNewInstall; }
+    const std::string& UserIDFA() const { return m_UserIDFA; }
+    bool IsHaveIDFA() const { return !m_UserIDFA.empty(); }
+
+    // The service settings asset; the scene sets it, or the hub loads
+    // assets/ServicesConfig.json when it binds without one.
+    std::shared_ptr<ServicesConfig> config;
+
+    // Asks the time server for "now" at once; a success moves the day counters.
+    void RequestTimeServer();
+    // The store's rating sheet, when a review token is held.
+    void RateUs();
+    // Writes log.txt in the data folder (recent log lines, the advertising id, the player and
+    // services records enciphered) and opens a support mail that names it. The feedback and
+    // settings buttons call it.
+    void SendEmail();
+    // The path SendEmail writes.
+    static std::string LogFilePath();
+    void OpenPrivacyPolicyURL();
+    void RequestCMP();
+    void RequestATT();
+    void OpenAppSetingIos() {}
+    void PushEventIapKochava(const std::string&, float) {}
+    void AddListMilestoneAd(RevAdType, const std::vector<int32_t>&) {}
 
     // Writes "ServiceData" and "AnalyticEventData" to the secure store, then flushes the plain
     // store and the secure store to the device.
@@ -81,6 +119,13 @@ public:
     void PushCachedEvents();
     void SetUserProperty(const std::string& name, const std::string& property);
     int32_t GetEventCount(const std::string& eventName);
+    // The ad revenue since the last report, as a purchase to the social SDK (when it is up).
+    void PushFBLogPurchase();
+    float GetValueToSum();
+    void SetRevAllAd(float value);
+    float GetRevAllAd();
+    // Turns the analytics service's sink off when the remote switch says false.
+    void SetPushCustomEventFirebase();
 
     // Ads, decided here and shown through the ad service (ServicesControllerAds.cpp).
     // Real seconds since start of the last interstitial; never persisted.
@@ -104,6 +149,15 @@ public:
 
     // The logging sink, whose record of logged events tests read.
     AnalyticEventMock* LoggingSink() const { return m_LoggingSink; }
+    // The sinks in push order.
+    const std::vector<std::unique_ptr<IAnalyticEvent>>& Sinks() const { return m_ListAnalytics; }
+    IAnalyticEvent* FirebaseSink() const { return m_FirebaseAnalytic; }
+    AdjustAnalyticModule* AdjustSink() const { return m_AdjustAnalytic; }
+    ISetUpSdkService* SetUpFirebase() const { return m_SetUpFirebase.get(); }
+    ISetUpSdkService* SetUpFacebook() const { return m_SetUpFacebook.get(); }
+    // The steps of the start, in the order they ran, for tests and the developer menu.
+    const std::vector<std::string>& StartSteps() const { return m_StartSteps; }
+    bool HasReviewToken() const { return !m_PlayReviewInfo.empty(); }
 
     bool isInit = false;
     bool isInitAllServices = false;
@@ -113,7 +167,15 @@ public:
 private:
     void Init();
     void InitServices();
+    void InitSDKAfterATT(bool isHaveIDFA);
+    void InitAds();
+    void ReadAdvertisingId();
     void InitAnalyticsAndAbTests();
+    void RequestReviewInfo();
+    void PushEventMilestoneAd(RevAdType adType, int32_t count);
+    void OnPushEvent(const std::string& eventName);
+    void Step(std::string name) { m_StartSteps.push_back(std::move(name)); }
+    engine::Routine CountOneSecond();
 
     std::shared_ptr<ServiceData> m_ServiceData;
     std::shared_ptr<AnalyticSaveData> m_AnalyticSaveData;
@@ -127,13 +189,24 @@ private:
     std::unique_ptr<IJsonService> m_Json;
     std::unique_ptr<IDataService> m_DataNormal;
     std::unique_ptr<IDataService> m_DataSecure;
+    std::unique_ptr<IDataService> m_DataRemote;
     std::unique_ptr<ITimeService> m_Time;
     std::unique_ptr<IAdsService> m_Ads;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
+    std::unique_ptr<ITimeServer> m_TimeServer;
+    std::unique_ptr<IScoreService> m_Score;
     std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;
     std::unique_ptr<ILoginService> m_Login;
     AnalyticEventMock* m_LoggingSink = nullptr;
+    IAnalyticEvent* m_FirebaseAnalytic = nullptr;
+    AdjustAnalyticModule* m_AdjustAnalytic = nullptr;
+    std::map<RevAdType, std::vector<int32_t>> m_DictListMilestoneAd;
+    std::string m_PlayReviewInfo;
+    std::string m_UserIDFA;
+    std::vector<std::string> m_StartSteps;
     int m_LogHook = -1;
+    // SDK answers may come after the hub is gone (tests rebuild it): they check this first.
+    std::shared_ptr<char> m_Alive = std::make_shared<char>();
 };
 
 }  // namespace Kavro

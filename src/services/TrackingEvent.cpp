@@ -57,4 +57,11 @@ EventParams LevelWithText::GetParams() const {
     return p;
 }
 
+EventParams LevelWithPack::GetParams() const {
+    EventParams p = Level::GetParams();
+    p.Set("id_name", idName);
+    p.Set("position", position);
+    return p;
+}
+
 }  // namespace Kavro::TrackingEvent

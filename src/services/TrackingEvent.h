@@ -115,4 +115,47 @@ public:
         : LevelWithText("sra_position", "position", std::move(position)) {}
 };
 
+// A Level event naming a pack and where its button was: the purchase events.
+class LevelWithPack : public Level {
+public:
+    LevelWithPack(std::string name, std::string idName, std::string position)
+        : idName(std::move(idName)), position(std::move(position)), m_Name(std::move(name)) {}
+    std::string Name() const override { return m_Name; }
+    EventParams GetParams() const override;
+    std::string idName;
+    std::string position;
+
+private:
+    std::string m_Name;
+};
+
+class ClickBtnBuyIap : public LevelWithPack {
+public:
+    ClickBtnBuyIap(std::string idName, std::string position)
+        : LevelWithPack("click_btn_buy_iap", std::move(idName), std::move(position)) {}
+};
+
+class BuyIapSuccessful : public LevelWithPack {
+public:
+    BuyIapSuccessful(std::string idName, std::string position)
+        : LevelWithPack("buy_success", std::move(idName), std::move(position)) {}
+};
+
+class BuyIapFailed : public LevelWithPack {
+public:
+    BuyIapFailed(std::string idName, std::string position)
+        : LevelWithPack("buy_iap_failed", std::move(idName), std::move(position)) {}
+};
+
+// The developer menu was opened; it was unlocked.
+class OpenCheat : public AnalyticEvent {
+public:
+    std::string Name() const override { return "open_cheat"; }
+};
+
+class UnlockCheat : public AnalyticEvent {
+public:
+    std::string Name() const override { return "unlock_cheat"; }
+};
+
 }  // namespace Kavro::TrackingEvent

@@ -223,6 +223,17 @@ std::vector<SynthesizedSound> SoundBank::BuildEffects() {
     return out;
 }
 
+std::vector<SynthesizedSound> SoundBank::DescribeEffects() {
+    std::vector<SynthesizedSound> out;
+    for (const auto& [id, design] : Designs())
+        out.push_back({id, SAMPLE_RATE, {}, design.isLoop, design.volume});
+    return out;
+}
+
+SynthesizedSound SoundBank::DescribeMusic() {
+    return {"Audio.BACKGROUND", SAMPLE_RATE, {}, true, 0.5f};
+}
+
 SynthesizedSound SoundBank::BuildMusic() {
     // A calm loop in C: eight bars of I-vi-IV-V at 84 beats a minute, with a soft pad, a
     // walking bass and a piano arpeggio; the ring of the last bar wraps onto the first.
@@ -249,7 +260,9 @@ SynthesizedSound SoundBank::BuildMusic() {
     }
     synth.WrapTail(kBar * kBars);
     synth.Limit(0.7f);
-    return {"Audio.BACKGROUND", SAMPLE_RATE, synth.ToPcm16(), true, 0.5f};
+    SynthesizedSound music = DescribeMusic();
+    music.pcm = synth.ToPcm16();
+    return music;
 }
 
 }  // namespace Kavro

@@ -24,6 +24,10 @@ public:
     static std::vector<SynthesizedSound> BuildEffects();
     // The background music, one seamless loop.
     static SynthesizedSound BuildMusic();
+    // What BuildEffects and BuildMusic make, in the same order, without the samples: for
+    // setting the sounds up while they are still being made.
+    static std::vector<SynthesizedSound> DescribeEffects();
+    static SynthesizedSound DescribeMusic();
     // One effect by id; an id outside the catalogue gives an empty sound.
     static SynthesizedSound BuildEffect(const std::string& id);
 

@@ -76,8 +76,8 @@ protected:
         const auto clock = *app::ClockSetting::Parse("2026-01-05T23:59:30+01:00");
         GameRun run(7, clock);
         std::string error;
-        auto recorder =
-            app::Recorder::Open(path, {engine::Application::version(), 7, clock, "null", {}}, error);
+        auto recorder = app::Recorder::Open(
+            path, {engine::Application::version(), 7, clock, "null", {}}, error);
         EXPECT_TRUE(recorder) << error;
         recorder->Attach(run.scene);
         app::Driver driver(run.scene);

@@ -76,21 +76,35 @@ TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
     // keeps allocations the checker reports from unknown modules.
     const std::string env =
         "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
-    // Level 1 opens in about a second and a half, then nothing moves until the player does.
+    // A player past the first two levels, whose hints bob a hand until the player taps: the
+    // developer's win button ends them through the driver.
+    const std::string data = folder.str() + "/rest";
+    const std::string win =
+        R"({"cmd":"settle"}\n{"cmd":"press","path":"Canvas/ScreenInGame/btnLevelWin"}\n)"
+        R"({"cmd":"settle"}\n{"cmd":"press","path":"Canvas/ScreenLevelWin/RewardPanel/noThanksBtn"}\n)";
+    const ProcessResult past =
+        RunDomino("--headless --driver --seed 1 --data-dir " + data,
+                  "printf '" + win + win + "' | " + env + " DOMINO_TEST_BUTTONS=1");
+    ASSERT_EQ(past.status, 0) << past.output;
+    ASSERT_EQ(past.output.find("\"ok\":false"), std::string::npos) << past.output;
+    // Level 3 opens in about a second, then nothing moves until the player does.
     const ProcessResult rest =
-        RunDomino("--seconds 6 --frame-stats --seed 1 --data-dir " + folder.str() + "/rest", env);
+        RunDomino("--seconds 6 --frame-stats --seed 1 --data-dir " + data, env);
     ASSERT_EQ(rest.status, 0) << rest.output;
     const auto [drawn, run] = WindowCounts(rest.output);
     EXPECT_GT(drawn, 10) << rest.output;
     EXPECT_LT(drawn, run) << rest.output;
     EXPECT_LT(run, 6 * 60 / 2) << "a window at rest keeps running frames: " << rest.output;
-    // A recording runs and draws every frame at 1/60 s, as its replay will.
+    // A recording runs every frame at 1/60 s, as its replay will (drawing only what changed).
     const ProcessResult rec =
         RunDomino("--seconds 2 --frame-stats --seed 1 --record " + folder.str() +
                       "/a.rec --data-dir " + folder.str() + "/rec",
                   env);
     ASSERT_EQ(rec.status, 0) << rec.output;
-    EXPECT_EQ(WindowCounts(rec.output), std::make_pair(120L, 120L)) << rec.output;
+    const auto [recDrawn, recRun] = WindowCounts(rec.output);
+    EXPECT_EQ(recRun, 120) << rec.output;
+    EXPECT_GT(recDrawn, 10) << rec.output;
+    EXPECT_LE(recDrawn, 120) << rec.output;
 }
 
 }  // namespace

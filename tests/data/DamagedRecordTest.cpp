@@ -19,11 +19,11 @@ using engine::PlayerPrefs;
 using Kavro::PlayerSecret;
 using Kavro::SecurityPlayerPrefs;
 
-// Warnings about the record (not the revenue milestones' start-up lines).
+// Warnings about the record (not the services' start-up lines).
 std::vector<std::string> RecordWarnings(const testing_support::LogCapture& log) {
     std::vector<std::string> out;
     for (const auto& m : log.messages)
-        if (m.type == engine::LogType::Warning && m.condition.rfind("Init ", 0) != 0)
+        if (m.type == engine::LogType::Warning && !testing_support::LogCapture::FromServices(m))
             out.push_back(m.condition);
     return out;
 }

@@ -42,7 +42,10 @@ bool ReadJson(const nlohmann::ordered_json& j, SaveCounter& c) {
 int RecordWarnings(const testing_support::LogCapture& log) {
     int n = 0;
     for (const auto& m : log.messages)
-        if (m.type == engine::LogType::Warning && m.condition.rfind("Init ", 0) != 0) ++n;
+        // The services hub's start-up reports (versions, app ids, milestone tables) are not
+        // about the record.
+        if (m.type == engine::LogType::Warning && !testing_support::LogCapture::FromServices(m))
+            ++n;
     return n;
 }
 

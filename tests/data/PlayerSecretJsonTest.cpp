@@ -129,6 +129,18 @@ TEST_F(PlayerSecretJsonTest, OldReorderedAndExtendedDocumentsLoadTheSame) {
     fromOld->undoHelperCount = record.undoHelperCount;
     EXPECT_EQ(*fromOld, record);
 
+    // Written before the tutorial kept its flags: a player who passed nothing yet.
+    auto beforeTutorial = golden;
+    for (const char* flag :
+         {"passTutorialStreakBonus", "passTutorialGoldTile", "passTutorialUndo",
+          "passTutorialAlbumHome", "passTutorialWoodenTile", "passTutorialBreadTile"})
+        ASSERT_EQ(beforeTutorial.erase(flag), 1u) << flag;
+    const auto fromBefore = json.FromJson<PlayerSecret>(beforeTutorial.dump());
+    ASSERT_TRUE(fromBefore);
+    EXPECT_FALSE(fromBefore->passTutorialStreakBonus || fromBefore->passTutorialGoldTile ||
+                 fromBefore->passTutorialUndo || fromBefore->passTutorialAlbumHome ||
+                 fromBefore->passTutorialWoodenTile || fromBefore->passTutorialBreadTile);
+
     // Members in reverse order, unknown members, and derived values that disagree with the
     // record (reading ignores them).
     nlohmann::ordered_json shuffled = nlohmann::ordered_json::object();

@@ -196,6 +196,85 @@ TEST_F(DriverPlayTest, LevelOneIsWonThroughTheDriverAndTheAnswersShowIt) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
+// A first-time player led by the hints: the tap goes where the finger is, never by tile name.
+TEST_F(DriverPlayTest, AFirstTimePlayerFollowsTheHandThroughLevelsOneAndTwo) {
+    testing_support::LogCapture log;
+    GameRun run(root / "data", 7, clock);
+    app::Driver d(*run.scene);
+    Ok(d, {{"cmd", "settle"}});
+    json state = Ok(d, {{"cmd", "state"}});
+    EXPECT_EQ(state["tutorial"]["showing"], json::array({"tutLevel_1"}));
+    ASSERT_EQ(state["tutorial"]["hands"].size(), 1u) << state["tutorial"].dump();
+    json hand = state["tutorial"]["hands"][0];
+    EXPECT_EQ(hand["name"], "tutorialHandRight");
+    const size_t tiles = state["tiles"].size();
+    Ok(d, {{"cmd", "tap"}, {"x", hand["x"]}, {"y", hand["y"]}});
+    Ok(d, {{"cmd", "settle"}});
+    state = Ok(d, {{"cmd", "state"}});
+    EXPECT_EQ(state["tiles"].size(), tiles - 1) << "the tap at the finger took a tile";
+    EXPECT_TRUE(state["tutorial"]["showing"].empty());
+    EXPECT_TRUE(state["tutorial"]["waits"].empty());
+
+    // The rest of the level as a player would: a matching free tile, else the deck. The
+    // streak hint comes on the fourth take in a row and points at the bar's last slot.
+    int inARow = 1, streakHints = 0;
+    for (int move = 0; move < 40 && !state["tiles"].empty(); ++move) {
+        const json& held = state["hand"];
+        const json* pick = nullptr;
+        for (const auto& t : state["tiles"]) {
+            const json& f = t["faces"];
+            const json& h = held["faces"];
+            if (t["free"] == true &&
+                (f[0] == h[0] || f[0] == h[1] || f[1] == h[0] || f[1] == h[1])) {
+                pick = &t;
+                break;
+            }
+        }
+        ASSERT_TRUE(pick || state["deck"] > 0) << "stuck: " << state.dump();
+        if (pick) {
+            Ok(d, {{"cmd", "tap_tile"}, {"tile", (*pick)["name"]}});
+            inARow += 1;
+        } else {
+            Ok(d, {{"cmd", "tap_deck"}});
+            inARow = 0;
+        }
+        Ok(d, {{"cmd", "settle"}});
+        state = Ok(d, {{"cmd", "state"}});
+        const json& tutorial = state["tutorial"];
+        if (std::find(tutorial["showing"].begin(), tutorial["showing"].end(), "tutStrekBonus") !=
+            tutorial["showing"].end()) {
+            streakHints += 1;
+            EXPECT_EQ(inARow, 4);
+            ASSERT_EQ(tutorial["hands"].size(), 1u);
+            EXPECT_EQ(tutorial["hands"][0]["name"], "rightHandTutorial");
+        }
+    }
+    EXPECT_EQ(streakHints, 1);
+    EXPECT_EQ(state["saved"]["passTutorialStreakBonus"], true);
+
+    // Level 2 opens on the deck hint; the tap at the finger draws.
+    std::string decline;
+    const json tree = Ok(d, {{"cmd", "ui_tree"}});
+    for (const auto& o : tree["objects"])
+        if (o["path"].get<std::string>().ends_with("noThanksBtn")) decline = o["path"];
+    ASSERT_FALSE(decline.empty());
+    Ok(d, {{"cmd", "press"}, {"path", decline}});
+    Ok(d, {{"cmd", "settle"}});
+    state = Ok(d, {{"cmd", "state"}});
+    ASSERT_EQ(state["level"], 2);
+    EXPECT_EQ(state["tutorial"]["showing"], json::array({"tutDeckHelper"}));
+    ASSERT_EQ(state["tutorial"]["hands"].size(), 1u);
+    hand = state["tutorial"]["hands"][0];
+    EXPECT_EQ(hand["name"], "tutorialHandLeft");
+    const int deck = state["deck"];
+    Ok(d, {{"cmd", "tap"}, {"x", hand["x"]}, {"y", hand["y"]}});
+    Ok(d, {{"cmd", "settle"}});
+    state = Ok(d, {{"cmd", "state"}});
+    EXPECT_EQ(state["deck"], deck - 1);
+    EXPECT_TRUE(state["tutorial"]["showing"].empty());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
 TEST_F(DriverPlayTest, SoundsAnswerEveryPlayWithItsFrameAndWhetherTheSwitchMutedIt) {
     GameRun run(root / "data", 7, clock);
     app::Driver d(*run.scene);

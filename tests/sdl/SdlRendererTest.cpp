@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/input/Screen.h"
 #include "platform/render/PngFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -107,6 +108,27 @@ TEST(SdlRendererTest, LetterboxesAWideOutput) {
     EXPECT_TRUE(Near(At(p, 700, 800), {255, 255, 255}));  // the rest of the screen
 }
 
+TEST(SdlRendererTest, AScreenFittedToAWideOutputFillsItWithoutBars) {
+    // The logical screen takes the output's shape: 1600x900 is 3413x1920 logical units, the
+    // reference height kept, and nothing is left black.
+    engine::Screen::FitTo(1600, 900);
+    EXPECT_EQ(engine::Screen::width(), 3413);
+    EXPECT_EQ(engine::Screen::height(), 1920);
+    auto r = engine::SdlRenderer::CreateSoftware(1600, 900);
+    ASSERT_TRUE(r);
+    r->BeginFrame(Color::white());
+    // The right half of the logical screen, anchored to its right edge.
+    r->FillRect({3413.0f / 2, 0, 3413.0f / 2, 1920}, Color::red());
+    PixelBuffer p;
+    ASSERT_TRUE(r->ReadPixels(p));
+    r->EndFrame();
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    EXPECT_TRUE(Near(At(p, 2, 450), {255, 255, 255}));    // no bar at the left edge
+    EXPECT_TRUE(Near(At(p, 1597, 450), {255, 0, 0}));     // the right edge is the screen's
+    EXPECT_TRUE(Near(At(p, 780, 450), {255, 255, 255}));  // just left of the middle
+    EXPECT_TRUE(Near(At(p, 820, 450), {255, 0, 0}));      // just right of it
+}
+
 }  // namespace
 
 namespace {
@@ -205,6 +227,49 @@ TEST(SdlRendererTest, OnChangeOnlyNewFramesAreDrawn) {
     auto plain = engine::SdlRenderer::CreateSoftware(1080, 1920);
     ASSERT_TRUE(plain);
     EXPECT_EQ(DrawScene(*r).rgba, DrawScene(*plain).rgba);
+}
+
+// Frames that differ in a few quads are drawn again only around them, and what the window then
+// shows is what a full draw of the frame shows: the old place cleared, overlaps blended, clips
+// kept.
+TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
+    auto window = engine::SdlRenderer::CreateSoftware(540, 960);
+    auto plain = engine::SdlRenderer::CreateSoftware(540, 960);
+    ASSERT_TRUE(window && plain);
+    window->set_presentOnChange(true);
+    const auto draw = [](engine::SdlRenderer& r, engine::TextureHandle pic, float x, Color tint) {
+        r.BeginFrame(Color::FromHex(0x204060));
+        r.FillRect({0, 0, 1080, 300}, Color(1, 1, 1, 0.5f));
+        r.DrawTexture({x, 200, 300, 300}, pic, tint);  // over the fill, half inside the clip
+        r.PushClip({0, 0, 540, 1920});
+        r.FillRect({x + 100, 250, 300, 100}, Color(1, 0, 0, 0.5f));
+        r.PopClip();
+        r.DrawTexture({600, 1500, 100, 100}, pic);
+    };
+    const auto picW = window->CreateTexture(Solid(8, 8, 0, 200, 0));
+    const auto picP = plain->CreateTexture(Solid(8, 8, 0, 200, 0));
+    struct Step {
+        float x;
+        Color tint;
+        float most;  // share of the window drawn at most
+    };
+    const Step steps[] = {{100, Color::white(), 1.0f},
+                          {130, Color::white(), 0.2f},
+                          {130, Color(1, 1, 1, 0.5f), 0.2f},
+                          {700, Color::white(), 0.5f}};
+    for (const Step& s : steps) {
+        draw(*window, picW, s.x, s.tint);
+        window->EndFrame();
+        ASSERT_TRUE(window->presented());
+        EXPECT_LE(window->stats().redrawn, s.most) << s.x;
+        PixelBuffer shown, expected;
+        ASSERT_TRUE(window->ReadPixels(shown));
+        draw(*plain, picP, s.x, s.tint);
+        ASSERT_TRUE(plain->ReadPixels(expected));
+        plain->EndFrame();
+        EXPECT_EQ(shown.rgba, expected.rgba) << s.x;
+    }
+    EXPECT_GT(window->stats().redrawn, 0.0f);
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ TEST(SdlWindowTest, WhatIsDrawnAtAPointIsWhereTheClickLands) {
     for (const auto& size : {std::pair{540, 960}, std::pair{900, 900}, std::pair{600, 1400}}) {
         SDL_SetWindowSize(window->window(), size.first, size.second);
         window->PollEvents();
+        // The logical screen took the window's shape: the reference grown along one side.
+        int lw = 0, lh = 0;
+        Screen::SizeFor(size.first, size.second, lw, lh);
+        EXPECT_EQ(Screen::width(), lw);
+        EXPECT_EQ(Screen::height(), lh);
+        EXPECT_TRUE(lw == Screen::kReferenceWidth || lh == Screen::kReferenceHeight);
         engine::SdlRenderer r(window->renderer());
         r.BeginFrame(engine::Color::black());
         r.FillRect({700, 300, 100, 100}, engine::Color::red());
@@ -85,6 +91,7 @@ TEST(SdlWindowTest, WhatIsDrawnAtAPointIsWhereTheClickLands) {
         EXPECT_NEAR(engine::Input::mousePosition().y, 350.0f, 4.0f)
             << size.first << "x" << size.second;
     }
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "framework/EventList.h"
 #include "framework/_BaseBehaviour.h"
 #include "platform/app/MainThreadDispatcher.h"
+#include "platform/sdk/FacebookSdk.h"
+#include "platform/sdk/FirebaseSdk.h"
 #include "services/AdsMock.h"
 #include "services/AnalyticEvent.h"
 #include "services/AnalyticEventMock.h"
@@ -80,6 +82,9 @@ TEST_F(ServicesControllerTest, TheFirstStartIsANewInstallAndLaterOnesAreNot) {
 }
 
 TEST_F(ServicesControllerTest, InitEventsWaitForTheStartStepThenFlowAtOnce) {
+    // The SDKs stay silent here: only the events raised below travel.
+    engine::sdk::FirebaseSdk::set_script({.answers = false});
+    engine::sdk::FacebookSdk::set_script({.answers = false});
     Build<ServicesController, Recorder>();
     Hub()->RaiseInitEvent("Service.INIT_AD_DONE");
     Hub()->RaiseInitEvent("Service.FACEBOOK_LOADED");
@@ -92,7 +97,8 @@ TEST_F(ServicesControllerTest, InitEventsWaitForTheStartStepThenFlowAtOnce) {
                                                                 {"Service.INIT_IAP_DONE", true}};
     std::vector<std::pair<std::string, bool>> services;
     for (const auto& h : recorder->heard)
-        if (h.first.rfind("Service.", 0) == 0) services.push_back(h);
+        if (h.first.rfind("Service.", 0) == 0 && h.first != "Service.UPDATE_TIME_SERVER")
+            services.push_back(h);
     EXPECT_EQ(services, expected);
 
     // A new unique event asks the hub to save both of its records at once.

@@ -33,6 +33,13 @@ public:
                           [&](const engine::LogMessage& m) { return m.type == type; }));
     }
 
+    // Whether `m` comes from the services or their SDK stand-ins (their start-up reports
+    // versions, app ids and milestone tables as warnings), for tests about other warnings.
+    static bool FromServices(const engine::LogMessage& m) {
+        return m.stackTrace.find("services/") != std::string::npos ||
+               m.stackTrace.find("platform/sdk/") != std::string::npos;
+    }
+
     std::vector<engine::LogMessage> messages;
 
 private:

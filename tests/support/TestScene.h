@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/SdkStandIns.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
@@ -16,8 +19,16 @@ protected:
     SceneTest() {
         engine::Time::Reset();
         engine::Input::Reset();
+        engine::sdk::SdkStandIns::ResetAll();
+        // Files the game writes (analytics, support log) go to a folder of this test, never
+        // to the player's own; fixtures with their own folder set it after this.
+        engine::Application::set_persistentDataPath(dataFolder.path());
     }
-    ~SceneTest() override { engine::Clock::UseSystemClock(); }
+    ~SceneTest() override {
+        engine::Clock::UseSystemClock();
+        // Nothing may land in the test's folder after it is gone.
+        engine::sdk::SdkStandIns::ResetAll();
+    }
 
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) {
@@ -26,6 +37,7 @@ protected:
         }
     }
 
+    TempFolder dataFolder{"data"};
     engine::Scene scene;
 };
 

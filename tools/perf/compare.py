@@ -10,7 +10,8 @@ For each program, over interleaved runs (medians quoted):
   * resident memory 3 s after the window maps (VmRSS), and with --software and headless
 and for the game alone:
   * frame rate while playing at 1080x1920: a game of level 1 played by a bot through the
-    driver and recorded, then replayed in a full-size window (every frame drawn)
+    driver and recorded, then replayed in a full-size window (every frame run, each drawn where
+    its picture changed), with the 95th percentile of the spacing of frames
   * the renderer benchmark's 150-tile table in a full-size window (domino_sdl_bench)
 
 The peer is skipped when it is not installed. Needs Xvfb and xev (x11-utils).
@@ -270,7 +271,8 @@ def record_play(build, folder, seconds=20.0):
 
 
 def replay_fps(display, build, rec):
-    """Replays a recording in a 1080x1920 window; (frames drawn a second, p95 spacing ms)."""
+    """Replays a recording in a 1080x1920 window, every frame run at its 1/60 s and drawn where
+    it changed; (frames a second, p95 frame spacing in ms, frames drawn a second)."""
     env = dict(os.environ, DISPLAY=display.name)
     out = subprocess.run([os.path.join(build, "domino"), "--replay", rec, "--window-size",
                           f"{SCREEN_W}x{SCREEN_H}", "--frame-stats"],
@@ -278,8 +280,8 @@ def replay_fps(display, build, rec):
     lines = StatsReader.LINE.findall(out.stderr)
     if not lines:
         return None
-    drawn, secs, _, p95, _ = lines[-1]
-    return int(drawn) / float(secs), float(p95)
+    drawn, secs, _, p95, run = lines[-1]
+    return int(run) / float(secs), float(p95), int(drawn) / float(secs)
 
 
 def bench_fps(display, build):
@@ -375,8 +377,10 @@ def main():
     if plays:
         fps = median([p[0] for p in plays])
         p95 = median([p[1] for p in plays])
+        drawn = median([p[2] for p in plays])
         rows.append(("frame rate while playing at 1080x1920",
-                     f"{fmt(fps, '.1f')} fps, p95 frame {fmt(p95, '.1f', ' ms')}", "—", ""))
+                     f"{fmt(fps, '.1f')} fps, p95 frame {fmt(p95, '.1f', ' ms')} "
+                     f"({fmt(drawn, '.1f')} a second had something new to draw)", "—", ""))
     rows.append(("150-tile table at 1080x1920 (renderer benchmark)", fmt(demo, ".1f", " fps"),
                  "—", ""))
     lines = [f"Runs: {args.runs} interleaved; load average at start "

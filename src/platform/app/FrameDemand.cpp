@@ -6,6 +6,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonComponent.h"
 #include "platform/app/BusySignals.h"
+#include "platform/app/MainThreadDispatcher.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
@@ -31,6 +32,7 @@ double FrameDemand::IdleSeconds(const Scene& scene) {
         if (Input::GetMouseButton(button)) return 0.0;
     if (TweenManager::Any([](const Tween& t) { return t.IsPlaying(); })) return 0.0;
     if (BusySignals::Any()) return 0.0;
+    if (MainThreadDispatcher::PendingCount() > 0) return 0.0;
     const double routines = scene.SecondsUntilRoutineDue();
     if (routines <= 0.0) return 0.0;
     if (AnyActive<ParticleSystem>(scene, [](const ParticleSystem& p) { return p.IsAlive(); }))

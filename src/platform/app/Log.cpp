@@ -49,13 +49,13 @@ const char* Prefix(LogType t) {
 
 }  // namespace
 
-void Log::Info(std::string_view m, std::source_location w) {
+void Log::Info(std::string_view m, SourceLocation w) {
     Write(LogType::Log, m, w);
 }
-void Log::Warning(std::string_view m, std::source_location w) {
+void Log::Warning(std::string_view m, SourceLocation w) {
     Write(LogType::Warning, m, w);
 }
-void Log::Error(std::string_view m, std::source_location w) {
+void Log::Error(std::string_view m, SourceLocation w) {
     Write(LogType::Error, m, w);
 }
 
@@ -63,7 +63,7 @@ bool Log::IsPrinted(LogType type) {
     return Severity(type) <= Severity(s_Filter);
 }
 
-void Log::Write(LogType type, std::string_view message, std::source_location where) {
+void Log::Write(LogType type, std::string_view message, SourceLocation where) {
     if (s_Printing && IsPrinted(type)) {
         std::fprintf(stderr, "[%s] %.*s\n", Prefix(type), static_cast<int>(message.size()),
                      message.data());

@@ -3,11 +3,33 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
+#if __has_include(<source_location>)
+#include <source_location>
+#endif
 
 namespace engine {
+
+// Where a message was logged. Compilers whose library lacks std::source_location (clang 14 over
+// GCC 12's library, which the fuzz build uses) get the same three facts from the builtins.
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+struct SourceLocation {
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            int line = __builtin_LINE(),
+                                            const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+    constexpr const char* file_name() const { return m_File; }
+    constexpr unsigned line() const { return static_cast<unsigned>(m_Line); }
+    constexpr const char* function_name() const { return m_Function; }
+    const char* m_File = "";
+    int m_Line = 0;
+    const char* m_Function = "";
+};
+#endif
 
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
@@ -22,13 +44,10 @@ class Log {
 public:
     using Hook = std::function<void(const LogMessage&)>;
 
-    static void Info(std::string_view message,
-                     std::source_location where = std::source_location::current());
-    static void Warning(std::string_view message,
-                        std::source_location where = std::source_location::current());
-    static void Error(std::string_view message,
-                      std::source_location where = std::source_location::current());
-    static void Write(LogType type, std::string_view message, std::source_location where);
+    static void Info(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void Warning(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void Error(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void Write(LogType type, std::string_view message, SourceLocation where);
 
     // Messages less severe than this are not printed; hooks still see them.
     static void set_filterLogType(LogType type) { s_Filter = type; }

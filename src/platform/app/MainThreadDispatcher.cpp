@@ -18,6 +18,11 @@ void MainThreadDispatcher::RunPending() {
     for (auto& a : batch) a();
 }
 
+void MainThreadDispatcher::Clear() {
+    std::lock_guard lock(s_Mutex);
+    s_Queue.clear();
+}
+
 size_t MainThreadDispatcher::PendingCount() {
     std::lock_guard lock(s_Mutex);
     return s_Queue.size();

@@ -14,6 +14,8 @@ public:
     // Runs everything queued so far; actions queued while running wait for the next call.
     static void RunPending();
     static size_t PendingCount();
+    // Drops what is queued (tests, between cases).
+    static void Clear();
 
 private:
     static inline std::mutex s_Mutex;

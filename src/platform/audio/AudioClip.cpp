@@ -33,6 +33,23 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, in
         new AudioClip(std::move(name), frequency, channels, std::move(samples)));
 }
 
+std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int frequency, int channels) {
+    auto clip = Create(std::move(name), frequency, channels, {});
+    clip->m_Ready = false;
+    return clip;
+}
+
+void AudioClip::Fill(std::vector<int16_t> samples) {
+    if (m_Ready) return;
+    m_Ready = true;
+    if (samples.size() % size_t(m_Channels) != 0) {
+        Log::Warning("audio clip \"" + m_Name +
+                     "\" was made with a partial frame: it stays silent");
+        return;
+    }
+    m_Data = std::move(samples);
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromFloats(std::string name, int frequency, int channels,
                                                  const std::vector<float>& samples) {
     std::vector<int16_t> pcm(samples.size());

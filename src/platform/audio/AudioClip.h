@@ -14,6 +14,11 @@ public:
     // Bad formats (no channels, a rate of zero, a partial frame) give an empty clip.
     static std::shared_ptr<AudioClip> Create(std::string name, int frequency, int channels,
                                              std::vector<int16_t> samples);
+    // A clip whose samples are still being made: silent, with no length, until Fill.
+    static std::shared_ptr<AudioClip> Pending(std::string name, int frequency, int channels);
+    // Gives a pending clip its samples (main thread; a clip already filled keeps its own).
+    void Fill(std::vector<int16_t> samples);
+    bool ready() const { return m_Ready; }
     // Float samples in [-1, 1] (clamped), as a synthesizer makes them.
     static std::shared_ptr<AudioClip> FromFloats(std::string name, int frequency, int channels,
                                                  const std::vector<float>& samples);
@@ -35,6 +40,7 @@ private:
     int m_Channels;
     std::vector<int16_t> m_Data;
     uint64_t m_Id;
+    bool m_Ready = true;
 };
 
 }  // namespace engine

@@ -20,12 +20,14 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     AudioDevice& d = AudioDevice::Active();
     if (m_Voice) d.Stop(m_Voice);
-    m_Voice = clip ? d.Play(clip, EffectiveGain(), loop) : 0;
+    m_PlayWhenReady = clip && !clip->ready();
+    m_Voice = clip && !m_PlayWhenReady ? d.Play(clip, EffectiveGain(), loop) : 0;
 }
 
 void AudioSource::Stop() {
     if (m_Voice) AudioDevice::Active().Stop(m_Voice);
     m_Voice = 0;
+    m_PlayWhenReady = false;
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
@@ -39,6 +41,11 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::LateUpdate() {
+    // A looping sound (music) starts late rather than never; a short one would now be late.
+    if (m_PlayWhenReady && clip && clip->ready()) {
+        m_PlayWhenReady = false;
+        if (loop) Play();
+    }
     AudioDevice& d = AudioDevice::Active();
     const float gain = EffectiveGain();
     if (m_Voice) {

@@ -42,6 +42,8 @@ public:
 
 private:
     VoiceId m_Voice = 0;
+    // Play was asked while the clip was still being made: it starts once the clip is ready.
+    bool m_PlayWhenReady = false;
     struct Shot {
         VoiceId voice;
         float scale;

@@ -28,11 +28,11 @@ bool NullRenderer::ReadPixels(PixelBuffer& /*out*/) {
 }
 
 Vector2 NullRenderer::outputSize() const {
-    return {float(Screen::kReferenceWidth), float(Screen::kReferenceHeight)};
+    return {float(Screen::width()), float(Screen::height())};
 }
 
 Rect NullRenderer::viewport() const {
-    return {0, 0, float(Screen::kReferenceWidth), float(Screen::kReferenceHeight)};
+    return {0, 0, float(Screen::width()), float(Screen::height())};
 }
 
 TextureHandle NullRenderer::CreateTexture(const PixelBuffer& pixels, bool /*smooth*/) {

@@ -93,9 +93,10 @@ struct TextImage {
 
 struct RenderStats {
     int quads = 0;
-    int drawCalls = 0;    // batches sent to the device (SDL backend)
-    int textures = 0;     // live textures, text included
-    int textUploads = 0;  // text lines rendered anew this frame (cache misses)
+    int drawCalls = 0;     // batches sent to the device (SDL backend)
+    int textures = 0;      // live textures, text included
+    int textUploads = 0;   // text lines rendered anew this frame (cache misses)
+    float redrawn = 1.0f;  // share of the output drawn anew (a window draws only what changed)
 };
 
 class Renderer {

@@ -86,6 +86,42 @@ TEST_F(AudioSourceTest, PlaysForTheClipsLengthUnlessLooping) {
     EXPECT_EQ(sounding, 1);
 }
 
+// Sounds still being made when the scene starts: music asked for early starts once its samples
+// arrive, a short sound asked for early is skipped, and a stop in between cancels the start.
+TEST_F(AudioSourceTest, ClipsMadeLaterStartLoopsWhenReady) {
+    auto music = AudioClip::Pending("music", 1000, 1);
+    auto click = AudioClip::Pending("click", 1000, 1);
+    auto other = AudioClip::Pending("other", 1000, 1);
+    EXPECT_FALSE(music->ready());
+    EXPECT_EQ(music->length(), 0.0f);
+    auto* tune = MakeSource(1.0f);
+    tune->clip = music;
+    tune->loop = true;
+    auto* shot = MakeSource(1.0f);
+    shot->clip = click;
+    auto* stopped = MakeSource(1.0f);
+    stopped->clip = other;
+    stopped->loop = true;
+    tune->Play();
+    shot->Play();
+    stopped->Play();
+    stopped->Stop();
+    Frames(3);
+    EXPECT_FALSE(tune->isPlaying());
+    music->Fill(std::vector<int16_t>(500, 1000));
+    click->Fill(std::vector<int16_t>(500, 1000));
+    other->Fill(std::vector<int16_t>(500, 1000));
+    EXPECT_TRUE(music->ready());
+    EXPECT_FLOAT_EQ(music->length(), 0.5f);
+    Frames(1);
+    EXPECT_TRUE(tune->isPlaying());
+    EXPECT_FALSE(shot->isPlaying());
+    EXPECT_FALSE(stopped->isPlaying());
+    // A clip is filled once; later samples do not replace the ones playing.
+    music->Fill({});
+    EXPECT_FLOAT_EQ(music->length(), 0.5f);
+}
+
 TEST_F(AudioSourceTest, GainFollowsVolumeMuteAndTheMixerWhilePlaying) {
     AudioSource* s = MakeSource(5.0f);
     s->outputAudioMixerGroup = "Music";

@@ -144,7 +144,7 @@ TEST_F(RectTransformTest, AMoveThroughTheTransformBecomesTheAnchoredPosition) {
 
 struct ScreenCase {
     int width, height;
-    float match;
+    float match;  // below 0: expand, so that the whole reference fits
     float scale;
     Vector2 canvasSize;
 };
@@ -157,12 +157,18 @@ TEST_F(RectTransformTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
         {1440, 1920, 1, 1, {1440, 1920}},
         {1440, 1920, 0, 4.0f / 3, {1080, 1440}},
         {2160, 1920, 0.5f, 1.41421356f, {1527.35f, 1357.65f}},
+        {1600, 900, -1, 0.46875f, {3413.33f, 1920}},
+        {540, 1200, -1, 0.5f, {1080, 2400}},
+        {3413, 1920, -1, 1, {3413, 1920}},
     };
     auto* scaler = canvas.Get<engine::ui::CanvasScaler>();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
         engine::Screen::SetSize(c.width, c.height);
-        scaler->matchWidthOrHeight = c.match;
+        scaler->matchWidthOrHeight = c.match < 0 ? 0.0f : c.match;
+        scaler->screenMatchMode =
+            c.match < 0 ? engine::ui::CanvasScaler::ScreenMatchMode::Expand
+                        : engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
         Layout();
         EXPECT_NEAR(canvas.Get<engine::ui::Canvas>()->scaleFactor, c.scale, 1e-4);
         const engine::Rect r = canvas.rect()->rect();

@@ -84,20 +84,28 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    // Portrait, half the reference size unless asked, resizable; the reference screen is
-    // letterboxed.
+    // Portrait, half the reference size unless asked otherwise, resizable.
     if (width <= 0 || height <= 0) {
         width = Screen::kReferenceWidth / 2;
         height = Screen::kReferenceHeight / 2;
     }
+    // The accelerated renderer draws with OpenGL: a window made for it from the start is not
+    // destroyed and made again (and mapped twice) when the renderer comes.
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                               (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL));
     w->m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   width, height, windowFlags);
+    if (!w->m_Window && !software)
+        w->m_Window =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->m_Window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    const Uint32 flags =
-        software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No vsync: the frame loop keeps its own 60 Hz schedule, and a present that also waits
+    // for the display turns every frame a little over 16.7 ms into one of 33 ms.
+    const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     w->m_Renderer = SDL_CreateRenderer(w->m_Window, -1, flags);
     if (!w->m_Renderer) w->m_Renderer = SDL_CreateRenderer(w->m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->m_Renderer) {
@@ -122,9 +130,9 @@ Rect SdlWindow::Viewport() const {
 
 Vector2 SdlWindow::ToReference(Vector2 pixel, Rect vp) {
     if (vp.width <= 0 || vp.height <= 0) return {};
-    const float x = (pixel.x - vp.x) / vp.width * Screen::kReferenceWidth;
-    const float yTop = (pixel.y - vp.y) / vp.height * Screen::kReferenceHeight;
-    return {x, Screen::kReferenceHeight - yTop};
+    const float x = (pixel.x - vp.x) / vp.width * float(Screen::width());
+    const float yTop = (pixel.y - vp.y) / vp.height * float(Screen::height());
+    return {x, float(Screen::height()) - yTop};
 }
 
 WindowEvents SdlWindow::WaitEvents(double seconds) {
@@ -137,10 +145,11 @@ WindowEvents SdlWindow::WaitEvents(double seconds) {
 
 WindowEvents SdlWindow::PollEvents() {
     WindowEvents out;
-    const Rect vp = Viewport();
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(m_Window, &ww, &wh);
     SDL_GetRendererOutputSize(m_Renderer, &ow, &oh);
+    if (followShape) Screen::FitTo(ow, oh);
+    const Rect vp = Viewport();
     // Mouse events come in window points; HiDPI output has more pixels than points.
     const float sx = ow / float(std::max(ww, 1)), sy = oh / float(std::max(wh, 1));
     auto mousePoint = [&](int x, int y) { return ToReference({x * sx, y * sy}, vp); };
@@ -229,8 +238,8 @@ void SdlWindow::Clear(Color c) {
 
 void SdlWindow::FillRect(Rect rr, Color c) {
     const Rect vp = Viewport();
-    const float s = vp.width / Screen::kReferenceWidth;
-    SDL_FRect r{vp.x + rr.x * s, vp.y + (Screen::kReferenceHeight - rr.y - rr.height) * s,
+    const float s = vp.width / float(Screen::width());
+    SDL_FRect r{vp.x + rr.x * s, vp.y + (float(Screen::height()) - rr.y - rr.height) * s,
                 rr.width * s, rr.height * s};
     SDL_SetRenderDrawColor(m_Renderer, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255),
                            Uint8(c.a * 255));

@@ -1,5 +1,6 @@
-// The desktop window: a resizable portrait window letterboxing the 1080x1920 reference screen,
-// HiDPI aware, feeding mouse, touch and keys into Input in reference coordinates.
+// The desktop window: a resizable window, portrait unless asked otherwise, whose shape the
+// logical screen takes (or, when told to keep it, letterboxing the logical screen), HiDPI
+// aware, feeding mouse, touch and keys into Input in logical screen coordinates.
 #pragma once
 
 #include <memory>
@@ -35,13 +36,16 @@ public:
     WindowEvents PollEvents();
     // The same, after sleeping until an event arrives or `seconds` have passed.
     WindowEvents WaitEvents(double seconds);
-    // The window pixels the reference screen occupies (letterboxed, in output pixels).
+    // The logical screen takes the window's shape at every poll; off, the logical screen
+    // keeps its size and shows letterboxed (recordings and replays need a fixed screen).
+    bool followShape = true;
+    // The window pixels the logical screen occupies (in output pixels).
     Rect Viewport() const;
-    // Window pixel (top-left origin) to reference screen point (bottom-left origin).
+    // Window pixel (top-left origin) to logical screen point (bottom-left origin).
     static Vector2 ToReference(Vector2 pixel, Rect viewport);
 
     void Clear(Color c);
-    // Fills a rectangle given in reference coordinates.
+    // Fills a rectangle given in logical screen coordinates.
     void FillRect(Rect referenceRect, Color c);
     void Present();
 

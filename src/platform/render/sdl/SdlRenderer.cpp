@@ -10,6 +10,7 @@
 #include "platform/app/Log.h"
 #include "platform/input/Screen.h"
 #include "platform/render/sdl/SdlAtlas.h"
+#include "platform/render/sdl/SdlFrameRecord.h"
 #include "platform/render/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -26,10 +27,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
     : m_Renderer(renderer),
       m_Surface(ownedSurface),
       m_Atlas(std::make_unique<SdlAtlas>(renderer)),
-      m_Text(std::make_unique<SdlTextCache>(*this)) {
+      m_Text(std::make_unique<SdlTextCache>(*this)),
+      m_Frame(std::make_unique<SdlFrameRecord>()),
+      m_Shown(std::make_unique<SdlFrameRecord>()) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_Viewport = viewport();
-    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
+    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
@@ -49,6 +52,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) 
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (m_Picture) SDL_DestroyTexture(m_Picture);
     m_Text.reset();
     for (auto& [h, t] : m_Textures)
         if (!t.inAtlas) SDL_DestroyTexture(t.texture);
@@ -76,30 +80,47 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_Stats.quads = 0;
     m_Stats.drawCalls = 0;
     m_Stats.textUploads = 0;
+    m_Stats.redrawn = m_PresentOnChange ? 0.0f : 1.0f;
     m_Viewport = viewport();
     // A minimised window has no pixels; keep the last scale rather than divide by zero.
-    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / Screen::kReferenceWidth;
+    if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
     m_ClipEmpty = false;
-    m_Frame.vertices.clear();
-    m_Frame.indices.clear();
-    m_Frame.ops.clear();
-    m_Frame.clear[0] = Channel(clear.r);
-    m_Frame.clear[1] = Channel(clear.g);
-    m_Frame.clear[2] = Channel(clear.b);
-    m_Frame.viewport[0] = m_Viewport.x;
-    m_Frame.viewport[1] = m_Viewport.y;
-    m_Frame.viewport[2] = m_Viewport.width;
-    m_Frame.viewport[3] = m_Viewport.height;
-    // The bars outside the reference screen stay black.
+    m_Frame->Reset();
+    m_Frame->clear[0] = Channel(clear.r);
+    m_Frame->clear[1] = Channel(clear.g);
+    m_Frame->clear[2] = Channel(clear.b);
+    m_Frame->viewport[0] = m_Viewport.x;
+    m_Frame->viewport[1] = m_Viewport.y;
+    m_Frame->viewport[2] = m_Viewport.width;
+    m_Frame->viewport[3] = m_Viewport.height;
+    // Bars outside the logical screen (an output of another shape) stay black.
     const Vector2 out = outputSize();
-    m_Frame.bars = m_Viewport.x >= 0.5f || m_Viewport.y >= 0.5f ||
-                   m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
+    m_Frame->bars = m_Viewport.x >= 0.5f || m_Viewport.y >= 0.5f ||
+                    m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
     m_Recording = m_PresentOnChange;
     m_Committed = false;
-    if (!m_Recording) ClearOutput(m_Frame);
+    if (!m_Recording) ClearOutput(*m_Frame);
 }
 
-void SdlRenderer::ClearOutput(const FrameRecord& f) {
+void SdlRenderer::ClearOutput(const SdlFrameRecord& f) {
+    if (m_Committed || m_Recording) {
+        // Into the kept picture, only over the area: a fill, since a clear ignores the clip.
+        const SDL_Rect area{m_Area[0], m_Area[1], m_Area[2], m_Area[3]};
+        SDL_RenderSetClipRect(m_Renderer, &area);
+        m_PlayClipEmpty = false;
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        if (f.bars) {
+            SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(m_Renderer, &area);
+            SDL_SetRenderDrawColor(m_Renderer, f.clear[0], f.clear[1], f.clear[2], 255);
+            const SDL_FRect vp{f.viewport[0], f.viewport[1], f.viewport[2], f.viewport[3]};
+            SDL_RenderFillRectF(m_Renderer, &vp);
+        } else {
+            SDL_SetRenderDrawColor(m_Renderer, f.clear[0], f.clear[1], f.clear[2], 255);
+            SDL_RenderFillRect(m_Renderer, &area);
+        }
+        return;
+    }
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     if (f.bars) {
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
@@ -113,20 +134,26 @@ void SdlRenderer::ClearOutput(const FrameRecord& f) {
     }
 }
 
-bool SdlRenderer::FrameRecord::Same(const FrameRecord& o) const {
-    return std::memcmp(clear, o.clear, sizeof clear) == 0 && bars == o.bars &&
-           std::memcmp(viewport, o.viewport, sizeof viewport) == 0 && ops == o.ops &&
-           indices == o.indices && vertices.size() == o.vertices.size() &&
-           std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) ==
-               0;
-}
-
-void SdlRenderer::Play(const Op& op, const FrameRecord& f) {
+void SdlRenderer::Play(const SdlDrawOp& op, const SdlFrameRecord& f) {
     if (op.clip) {
-        const SDL_Rect r{op.x, op.y, op.w, op.h};
-        SDL_RenderSetClipRect(m_Renderer, op.hasRect ? &r : nullptr);
+        if (!m_Recording) {
+            const SDL_Rect r{op.x, op.y, op.w, op.h};
+            SDL_RenderSetClipRect(m_Renderer, op.hasRect ? &r : nullptr);
+            return;
+        }
+        // Within the area being drawn; SDL reads an empty clip as none, so nothing is drawn
+        // until the next clip instead.
+        SDL_Rect r{m_Area[0], m_Area[1], m_Area[2], m_Area[3]};
+        if (op.hasRect) {
+            const SDL_Rect c{op.x, op.y, op.w, op.h};
+            m_PlayClipEmpty = !SDL_IntersectRect(&r, &c, &r);
+        } else {
+            m_PlayClipEmpty = r.w <= 0 || r.h <= 0;
+        }
+        if (!m_PlayClipEmpty) SDL_RenderSetClipRect(m_Renderer, &r);
         return;
     }
+    if (m_PlayClipEmpty) return;
     const SDL_BlendMode mode = op.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                : op.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
                                                                : SDL_BLENDMODE_BLEND;
@@ -139,22 +166,76 @@ void SdlRenderer::Play(const Op& op, const FrameRecord& f) {
     ++m_Stats.drawCalls;
 }
 
-void SdlRenderer::Commit() {
+bool SdlRenderer::KeepPicture(int width, int height) {
+    if (m_PictureFailed || width <= 0 || height <= 0) return false;
+    if (m_Picture && m_PictureWidth == width && m_PictureHeight == height) return true;
+    if (m_Picture) SDL_DestroyTexture(m_Picture);
+    m_PictureValid = false;
+    m_Picture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  width, height);
+    if (!m_Picture) {
+        // Drawn straight to the window instead, whole every time.
+        Log::Warning(std::string("window: no picture to keep between frames: ") + SDL_GetError());
+        m_PictureFailed = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(m_Picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_Picture, SDL_ScaleModeNearest);
+    m_PictureWidth = width;
+    m_PictureHeight = height;
+    return true;
+}
+
+void SdlRenderer::Commit(const SDL_Rect* area) {
     if (!m_Recording || m_Committed) return;
     Flush();
-    ClearOutput(m_Frame);
-    for (const Op& op : m_Frame.ops) Play(op, m_Frame);
-    m_Committed = true;
+    const Vector2 out = outputSize();
+    const int w = int(out.x), h = int(out.y);
+    if (KeepPicture(w, h)) {
+        SDL_SetRenderTarget(m_Renderer, m_Picture);
+        const SDL_Rect whole{0, 0, w, h};
+        const SDL_Rect& a = area && m_PictureValid ? *area : whole;
+        m_Area[0] = a.x, m_Area[1] = a.y, m_Area[2] = a.w, m_Area[3] = a.h;
+        m_Stats.redrawn = float(double(a.w) * a.h / (double(w) * h));
+        m_Committed = true;
+        ClearOutput(*m_Frame);
+    } else {
+        // Straight to the window, as a renderer that keeps nothing back.
+        m_Recording = false;
+        ClearOutput(*m_Frame);
+        m_Recording = true;
+        m_Committed = true;
+        m_Area[0] = 0, m_Area[1] = 0, m_Area[2] = w, m_Area[3] = h;
+        m_Stats.redrawn = 1.0f;
+    }
+    for (const SdlDrawOp& op : m_Frame->ops) Play(op, *m_Frame);
 }
 
 void SdlRenderer::EndFrame() {
     Flush();
     bool draw = true;
     if (m_Recording) {
-        draw = m_Committed || m_Changed || !m_Frame.Same(m_Shown);
-        if (draw) Commit();
+        draw = m_Committed || m_Changed || !m_Frame->Same(*m_Shown);
+        if (draw && !m_Committed) {
+            const Vector2 out = outputSize();
+            SDL_Rect area{0, 0, 0, 0};
+            const bool partial = !m_Changed && m_PictureValid &&
+                                 m_Frame->ChangedArea(*m_Shown, int(out.x), int(out.y), area);
+            // What changed lies outside the output: the picture on screen stays right.
+            if (partial && (area.w <= 0 || area.h <= 0))
+                draw = false;
+            else
+                Commit(partial ? &area : nullptr);
+        }
+        if (draw && m_Picture && !m_PictureFailed && m_Committed) {
+            SDL_SetRenderTarget(m_Renderer, nullptr);
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            SDL_RenderCopy(m_Renderer, m_Picture, nullptr, nullptr);
+            m_PictureValid = true;
+        }
         std::swap(m_Frame, m_Shown);
         m_Recording = false;
+        m_Committed = false;
     }
     m_Changed = false;
     m_Text->EndFrame();
@@ -250,23 +331,22 @@ void SdlRenderer::ApplyClip(const Rect* r) {
     Flush();
     if (!r) {
         m_ClipEmpty = false;
-        if (m_Recording) m_Frame.ops.push_back(Op{.clip = true});
-        if (!m_Recording || m_Committed) SDL_RenderSetClipRect(m_Renderer, nullptr);
+        const SdlDrawOp op{.clip = true};
+        if (m_Recording) m_Frame->ops.push_back(op);
+        if (!m_Recording || m_Committed) Play(op, *m_Frame);
         return;
     }
     const int x0 = int(std::floor(m_Viewport.x + r->x * m_Scale));
     const int x1 = int(std::ceil(m_Viewport.x + (r->x + r->width) * m_Scale));
     const int y0 =
-        int(std::floor(m_Viewport.y + (Screen::kReferenceHeight - r->y - r->height) * m_Scale));
-    const int y1 = int(std::ceil(m_Viewport.y + (Screen::kReferenceHeight - r->y) * m_Scale));
+        int(std::floor(m_Viewport.y + (float(Screen::height()) - r->y - r->height) * m_Scale));
+    const int y1 = int(std::ceil(m_Viewport.y + (float(Screen::height()) - r->y) * m_Scale));
     // SDL reads an empty clip rectangle as no clipping at all.
     m_ClipEmpty = r->width <= 0 || r->height <= 0 || x1 <= x0 || y1 <= y0;
     if (m_ClipEmpty) return;
-    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-    if (m_Recording)
-        m_Frame.ops.push_back(
-            Op{.clip = true, .hasRect = true, .x = x0, .y = y0, .w = x1 - x0, .h = y1 - y0});
-    if (!m_Recording || m_Committed) SDL_RenderSetClipRect(m_Renderer, &clip);
+    const SdlDrawOp op{.clip = true, .hasRect = true, .x = x0, .y = y0, .w = x1 - x0, .h = y1 - y0};
+    if (m_Recording) m_Frame->ops.push_back(op);
+    if (!m_Recording || m_Committed) Play(op, *m_Frame);
 }
 
 void SdlRenderer::DrawQuad(const Quad& q) {
@@ -290,7 +370,7 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     for (int i = 0; i < 4; ++i) {
         SDL_Vertex v;
         v.position = {m_Viewport.x + q.corners[i].x * m_Scale,
-                      m_Viewport.y + (Screen::kReferenceHeight - q.corners[i].y) * m_Scale};
+                      m_Viewport.y + (float(Screen::height()) - q.corners[i].y) * m_Scale};
         v.color = c;
         v.tex_coord = {uv.x + q.uvs[i].x * uv.width, uv.y + q.uvs[i].y * uv.height};
         m_BatchVertices.push_back(v);
@@ -301,22 +381,22 @@ void SdlRenderer::DrawQuad(const Quad& q) {
 
 void SdlRenderer::Flush() {
     if (m_BatchVertices.empty()) return;
-    Op op;
+    SdlDrawOp op;
     op.texture = m_BatchTexture;
     op.blend = m_BatchBlend;
     op.vertexCount = m_BatchVertices.size();
     op.indexCount = m_BatchIndices.size();
     if (m_Recording) {
-        op.firstVertex = m_Frame.vertices.size();
-        op.firstIndex = m_Frame.indices.size();
-        m_Frame.vertices.insert(m_Frame.vertices.end(), m_BatchVertices.begin(),
-                                m_BatchVertices.end());
-        m_Frame.indices.insert(m_Frame.indices.end(), m_BatchIndices.begin(), m_BatchIndices.end());
-        m_Frame.ops.push_back(op);
-        if (m_Committed) Play(op, m_Frame);
+        SdlFrameRecord& f = *m_Frame;
+        op.firstVertex = f.vertices.size();
+        op.firstIndex = f.indices.size();
+        f.vertices.insert(f.vertices.end(), m_BatchVertices.begin(), m_BatchVertices.end());
+        f.indices.insert(f.indices.end(), m_BatchIndices.begin(), m_BatchIndices.end());
+        f.ops.push_back(op);
+        if (m_Committed) Play(op, f);
     } else {
-        // Straight from the batch: op's offsets are zero.
-        FrameRecord batch;
+        // Straight from the batch: the op's offsets are zero.
+        SdlFrameRecord batch;
         batch.vertices.swap(m_BatchVertices);
         batch.indices.swap(m_BatchIndices);
         Play(op, batch);

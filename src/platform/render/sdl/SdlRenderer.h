@@ -14,11 +14,14 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
 class SdlAtlas;
 class SdlTextCache;
+struct SdlDrawOp;
+struct SdlFrameRecord;
 
 class SdlRenderer : public Renderer {
 public:
@@ -62,36 +65,22 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
     void Flush();
 
-    // A frame as the SDL calls it makes: kept back until EndFrame (or until something must
+    // The frame being drawn, as SDL calls: kept back until EndFrame (or until something must
     // reach SDL in order, such as a texture change), and compared with the frame on screen.
-    struct Op {
-        bool clip = false;  // sets the clip (rect, or none) instead of drawing
-        bool hasRect = false;
-        int x = 0, y = 0, w = 0, h = 0;
-        SDL_Texture* texture = nullptr;
-        BlendMode blend = BlendMode::Alpha;
-        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        bool operator==(const Op&) const = default;
-    };
-    struct FrameRecord {
-        uint8_t clear[3] = {0, 0, 0};
-        bool bars = false;
-        float viewport[4] = {0, 0, 0, 0};
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        std::vector<Op> ops;
-        bool Same(const FrameRecord& o) const;
-    };
-    void ClearOutput(const FrameRecord& f);
-    void Play(const Op& op, const FrameRecord& f);
-    // Sends what the frame holds so far to SDL; from then on the frame goes to SDL as it comes.
-    void Commit();
+    // In a window the frame is drawn into a picture of the whole output that stays between
+    // frames, so that only the part that changed needs drawing again.
+    void ClearOutput(const SdlFrameRecord& f);
+    void Play(const SdlDrawOp& op, const SdlFrameRecord& f);
+    // Sends what the frame holds so far to SDL, drawing only `area` of the kept picture (the
+    // whole output when null); from then on the frame goes to SDL as it comes.
+    void Commit(const SDL_Rect* area = nullptr);
+    // The kept picture at the output's size; false where SDL cannot draw into a texture.
+    bool KeepPicture(int width, int height);
     bool m_PresentOnChange = false;
     bool m_Recording = false;  // in a frame, keeping it back
     bool m_Committed = false;  // in a frame, already sent to SDL
     bool m_Changed = true;     // a picture changed since the frame on screen was drawn
     bool m_Presented = false;
-    FrameRecord m_Frame, m_Shown;
     // Reference points to output pixels, for the current frame.
     float m_Scale = 1.0f;
     Rect m_Viewport;
@@ -115,6 +104,13 @@ private:
     std::unique_ptr<SdlAtlas> m_Atlas;
     TextureHandle m_Next = kNoTexture;
     std::unique_ptr<SdlTextCache> m_Text;
+    std::unique_ptr<SdlFrameRecord> m_Frame, m_Shown;
+    SDL_Texture* m_Picture = nullptr;  // the kept picture, owned
+    int m_PictureWidth = 0, m_PictureHeight = 0;
+    bool m_PictureValid = false;  // holds the frame on screen
+    bool m_PictureFailed = false;
+    int m_Area[4] = {0, 0, 0, 0};  // what is being drawn of it (x, y, w, h)
+    bool m_PlayClipEmpty = false;  // the clip in force leaves nothing of the area
     friend class SdlTextCache;
 };
 

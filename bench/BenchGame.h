@@ -1,0 +1,70 @@
+// What several benchmarks start from: the 150-tile full board, and the real game booted
+// headless with a fixed seed and clock in a data folder of its own.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/ClockSetting.h"
+#include "app/Driver.h"
+#include "board/LevelData.h"
+#include "platform/app/Application.h"
+#include "platform/app/Log.h"
+#include "platform/app/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/store/PlayerPrefs.h"
+#include "scene/GameScene.h"
+
+namespace bench {
+
+// Four layers of a pyramid cut to 150 tiles; every tile carries design 0, so any free tile
+// matches the first hand.
+inline Kavro::LevelData FullBoard() {
+    Kavro::LevelData l;
+    const int cols[] = {10, 9, 8, 7}, rows[] = {6, 5, 4, 3};
+    for (int layer = 0; layer < 4; ++layer)
+        for (int r = 0; r < rows[layer]; ++r)
+            for (int c = 0; c < cols[layer]; ++c) {
+                if (l.tiles.size() == 150) break;
+                Kavro::LevelTileData t;
+                t.x = (c - (cols[layer] - 1) / 2.0f) * 4;
+                t.z = (r - (rows[layer] - 1) / 2.0f) * 2;
+                t.layer = layer;
+                t.faceA = 0;
+                t.faceB = 1 + static_cast<int>(l.tiles.size() % 9);
+                l.tiles.push_back(t);
+            }
+    l.numerStartHandDominos = 8;
+    l.levelHandDataDominos.assign(8, {0, 1});
+    return l;
+}
+
+// The game booted headless, with level 1 open and at rest.
+struct BootedGame {
+    explicit BootedGame(const std::string& name) {
+        engine::Log::set_printing(false);
+        folder = std::filesystem::temp_directory_path() /
+                 ("domino-" + name + "-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        engine::Application::set_persistentDataPath(folder.string());
+        engine::PlayerPrefs::UseFile((folder / engine::PlayerPrefs::kFileName).string());
+        engine::Random::InitState(7);
+        app::ClockSetting::Parse("2026-01-05T10:00:00Z")->Apply();
+        scene.Load(scene::BuildGameScene);
+        driver.Handle(R"({"cmd":"settle"})");
+    }
+    ~BootedGame() { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+    engine::Scene scene;
+    app::Driver driver{scene};
+};
+
+// One booted game per process: the game's registries are process-wide.
+inline BootedGame& TheGame() {
+    static BootedGame game("game");
+    return game;
+}
+
+}  // namespace bench

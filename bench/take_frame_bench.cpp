@@ -1,0 +1,98 @@
+// One frame of the whole game's logic on a 150-tile board in play, while a take runs: the tile
+// flying into the hand with its tweens, the board's cover pass and routines, the streak bar and
+// the rest of the UI. Frames are timed from the tap to the end of the take's motion; putting
+// the tile back (undo) and letting that settle happen off the clock.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BenchGame.h"
+#include "app/GameStep.h"
+#include "board/Domino.h"
+#include "board/GamePlayGroup.h"
+#include "board/ListLevelConfig.h"
+#include "board/UndoGroup.h"
+#include "framework/GameConfig.h"
+#include "framework/Pool.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+
+namespace {
+
+using Kavro::Domino;
+
+bool Moving() {
+    return engine::TweenManager::Any([](const engine::Tween& t) { return t.IsPlaying(); });
+}
+
+void Frame(bench::BootedGame& g) {
+    app::GameStep::Frame(g.scene, app::GameStep::kFrameSeconds);
+}
+
+// Level 1 of the booted game replaced by the full board, open and at rest.
+Kavro::GamePlayGroup* FullBoardInPlay(bench::BootedGame& g) {
+    auto* board = g.scene.FindObjectOfType<Kavro::GamePlayGroup>();
+    auto* undo = g.scene.FindObjectOfType<Kavro::UndoGroup>();
+    auto* config = Kavro::Pool::Get<Kavro::GameConfig>();
+    if (!board || !undo || !config) return nullptr;
+    if (board->listDomino.size() < 150) {
+        auto list = std::make_shared<Kavro::ListLevelConfig>();
+        list->Add(std::make_shared<Kavro::LevelData>(bench::FullBoard()), config->defaultTheme);
+        config->listLevelConfig = list;
+        board->SetNewLevel(1);
+        undo->SetNewLevel(1);
+        for (int i = 0; i < 600 && (!board->levelInit || Moving()); ++i) Frame(g);
+    }
+    return board->levelInit ? board : nullptr;
+}
+
+Domino* FreeMatchingTile(Kavro::GamePlayGroup& board) {
+    if (!board.titleHolding) return nullptr;
+    for (Domino* d : board.listDomino)
+        if (d && d->status == Kavro::DominoStatus::Unlocked &&
+            board.titleHolding->CheckSameType(*d, false))
+            return d;
+    return nullptr;
+}
+
+void BM_FrameDuringTakeOn150Tiles(benchmark::State& state) {
+    bench::BootedGame& g = bench::TheGame();
+    Kavro::GamePlayGroup* board = FullBoardInPlay(g);
+    auto* undo = g.scene.FindObjectOfType<Kavro::UndoGroup>();
+    if (!board || !undo) {
+        state.SkipWithError("the full board did not open");
+        return;
+    }
+    const double tiles = static_cast<double>(board->listDomino.size());
+    bool taken = false;
+    int64_t frames = 0, takes = 0;
+    for (auto _ : state) {
+        if (!Moving()) {
+            state.PauseTiming();
+            if (taken) {
+                undo->ActionUndo();
+                for (int i = 0; i < 300 && Moving(); ++i) Frame(g);
+            }
+            Domino* tile = FreeMatchingTile(*board);
+            if (!tile) {
+                state.ResumeTiming();
+                state.SkipWithError("no free matching tile");
+                break;
+            }
+            board->ActionClickTilePlay(tile, true);
+            taken = true;
+            ++takes;
+            state.ResumeTiming();
+        }
+        Frame(g);
+        ++frames;
+    }
+    state.counters["tiles"] = tiles;
+    state.counters["frames_per_take"] = takes ? double(frames) / double(takes) : 0.0;
+}
+BENCHMARK(BM_FrameDuringTakeOn150Tiles)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,43 @@
+// A window frame as the SDL calls it makes (clear, clip changes, batches of geometry), kept
+// back so that it can be compared with the frame on screen: the same frame is not drawn again,
+// and a frame that differs in a few quads is drawn again only where they were and are.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+struct SdlDrawOp {
+    bool clip = false;  // sets the clip (rect, or none) instead of drawing
+    bool hasRect = false;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
+    size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool operator==(const SdlDrawOp&) const = default;
+};
+
+struct SdlFrameRecord {
+    uint8_t clear[3] = {0, 0, 0};
+    bool bars = false;  // black outside the viewport
+    float viewport[4] = {0, 0, 0, 0};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<SdlDrawOp> ops;
+
+    void Reset();
+    bool Same(const SdlFrameRecord& shown) const;
+    // The output pixels where this frame can differ from `shown` (drawn from the same
+    // pictures): the boxes of the quads that moved or changed, where they were and where they
+    // are. False when the frames differ in more than their quads (another clear, other
+    // batches or clips), or the boxes cover most of the output: then all of it is drawn.
+    bool ChangedArea(const SdlFrameRecord& shown, int width, int height, SDL_Rect& area) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Stand-in for the attribution SDK: started once with an app token, then tracks events by
+// their event token, optionally with revenue; each tracked event is a line of
+// `analytics/adjust.jsonl`. Tokens are 1 to 32 letters and digits; revenue must be a finite
+// amount of zero or more in a three-letter currency code. Anything else, or an event before
+// the start, is refused with one warning per token.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::sdk {
+
+class AdjustSdk {
+public:
+    struct Config {
+        std::string appToken;
+        bool sandbox = false;
+        bool allowSuppressLogLevel = true;
+        bool preinstallTracking = true;
+        bool sendInBackground = false;
+        bool eventBuffering = false;
+        bool launchDeferredDeeplink = false;
+    };
+    struct Event {
+        std::string token;
+        std::optional<double> revenue;
+        std::string currency;
+        // The game's own name for the event: written to the line for people reading it, never
+        // part of what the service gets.
+        std::string label;
+    };
+
+    static void Reset();
+    // False when the app token is empty or not letters and digits.
+    static bool Start(const Config& config);
+    static bool started();
+    static const Config& config();
+    static bool TrackEvent(const Event& event);
+    static void TrackThirdPartySharing(bool enabled);
+    static bool thirdPartySharing();
+    static std::string sdkVersion() { return "desktop-1.0"; }
+    static int64_t acceptedCount();
+};
+
+}  // namespace engine::sdk

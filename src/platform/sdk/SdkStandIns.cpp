@@ -1,0 +1,27 @@
+// The reset of all stand-ins.
+#include "platform/sdk/SdkStandIns.h"
+
+#include "platform/app/MainThreadDispatcher.h"
+#include "platform/sdk/AdjustSdk.h"
+#include "platform/sdk/AdvertisingIdClient.h"
+#include "platform/sdk/AnalyticsFile.h"
+#include "platform/sdk/FacebookSdk.h"
+#include "platform/sdk/FirebaseSdk.h"
+#include "platform/sdk/ReviewSdk.h"
+#include "platform/sdk/SdkTimer.h"
+
+namespace engine::sdk {
+
+void SdkStandIns::ResetAll() {
+    SdkTimer::CancelAll();
+    SdkTimer::Drain();
+    MainThreadDispatcher::Clear();
+    AnalyticsFile::Flush();
+    FirebaseSdk::Reset();
+    FacebookSdk::Reset();
+    AdjustSdk::Reset();
+    ReviewSdk::Reset();
+    AdvertisingIdClient::Reset();
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,76 @@
+// The services configuration asset: ad, analytics, attribution, purchase and remote-config
+// settings, the A/B tests, the support and privacy addresses, and the event table. Loaded from
+// assets/ServicesConfig.json (the event table from assets/AdjustAnalyticEventConfig.json);
+// the hub reads it through its `config` field.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/BaseConfig.h"
+#include "services/ServicesConfigRecords.h"
+
+namespace engine {
+class JsonAsset;
+}
+
+namespace Kavro {
+
+class AdjustAnalyticEventConfig;
+
+class ServicesConfig : public BaseConfig {
+public:
+    std::string projectChecklistUrl;
+    int32_t bundleVersion = 0;
+    bool isVersionByPlatform = false;
+    std::string platform = "android";
+    VersionConfig versionAndroid;
+    VersionConfig versionIOS;
+    std::vector<ABTestConfig> abTestConfigs;
+    bool IsTestNoAnalytic = false;
+    std::vector<DailyMissionConfig> dailyMissionConfigs;
+    bool IsNoAds = false;
+    bool IsEditorAdsLoaded = false;
+    AdsConfig AppodealConfig;
+    std::vector<EcpmAdConfig> EcpmAds;
+    std::vector<EcpmAdConfig> EcpmAdsWaterfall;
+    AdsConfig ApplovinConfig;
+    AdsConfig IronSourceConfig;
+    OguryAdsConfig OguryConfig;
+    Kavro::AmazonConfig AmazonConfig;
+    bool IapTestFree = false;
+    Kavro::IapConfig IapConfig;
+    std::string IapAdjustVerifyUrl;
+    std::string DtaAppId;
+    std::string SecretKey;
+    bool IsLoginOldNick = false;
+    PlatformConfig kochavaConfig;
+    PlatformConfig adjustConfig;
+    std::shared_ptr<AdjustAnalyticEventConfig> adjustEventConfig;  // may be absent
+    std::shared_ptr<RemoteConfigData> remoteCustomEventFirebase;   // may be absent
+    bool isTestRemoteConfig = false;
+    std::vector<RemoteConfigData> remoteConfigs;
+    std::string emailSupport;
+    std::string privacyPolicy;
+    std::string firebaseSDKVersion;
+    std::string firebaseRemoteSDKVersion;
+    std::string GDPR_KEY = "Gdpr";
+    // Where a desktop build may POST its analytics in batches; empty: nowhere.
+    std::string analyticsCollectorUrl;
+
+    // assets/<name>.json over the defaults, with the event table named by its member
+    // "adjustEventConfig" (an asset name; absent or empty: no table). A missing or broken file
+    // or member is logged with its path and the member at fault, and the default stays.
+    static std::shared_ptr<ServicesConfig> Load(std::string_view name = "ServicesConfig");
+    void Read(const engine::JsonAsset& json);
+
+    std::vector<RemoteConfigData> GetRemoteConfigs() const { return remoteConfigs; }
+    std::vector<ABTestConfig> GetListAbTestConfig() const { return abTestConfigs; }
+    // The version record of this platform ("android" or any other).
+    const VersionConfig& GetPlatformVersion() const { return GetPlatformVersion(platform); }
+    const VersionConfig& GetPlatformVersion(std::string_view platformName) const;
+};
+
+}  // namespace Kavro
