@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "app/ClockSetting.h"
 #include "app/Driver.h"
@@ -67,9 +68,7 @@ void BM_PushThroughAllSinks(benchmark::State& state) {
         Kavro::EventParams params = LevelParams();
         g.hub->PushEvent("game_over", 1.0f, &params);
     }
-    state.PauseTiming();
     engine::sdk::AnalyticsFile::Flush();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_PushThroughAllSinks)
     ->Unit(benchmark::kMicrosecond)
@@ -79,14 +78,15 @@ BENCHMARK(BM_PushThroughAllSinks)
 void BM_BurstOf10000ThenAFrame(benchmark::State& state) {
     Game& g = TheGame();
     double longestPush = 0, longestFrame = 0, pending = 0;
+    std::vector<double> pushes;
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
             Kavro::EventParams params = LevelParams();
             const auto start = SteadyClock::now();
             g.hub->PushEvent("game_over", 1.0f, &params);
-            longestPush = std::max(
-                longestPush,
+            pushes.push_back(
                 std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count());
+            longestPush = std::max(longestPush, pushes.back());
         }
         pending = std::max(pending, static_cast<double>(engine::sdk::AnalyticsFile::Pending()));
         const auto frameStart = SteadyClock::now();
@@ -98,7 +98,10 @@ void BM_BurstOf10000ThenAFrame(benchmark::State& state) {
         engine::sdk::AnalyticsFile::Flush();
         state.ResumeTiming();
     }
+    std::sort(pushes.begin(), pushes.end());
     state.counters["longest_push_us"] = longestPush;
+    state.counters["p999_push_us"] = pushes[pushes.size() * 999 / 1000];
+    state.counters["median_push_us"] = pushes[pushes.size() / 2];
     state.counters["frame_after_ms"] = longestFrame;
     state.counters["lines_waiting"] = pending;
 }

@@ -73,16 +73,20 @@ void BM_LoadFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullRecord)->Unit(benchmark::kMicrosecond);
 
-// A record bloated by a version map of `entries` entries (100,000 make about 1.8 MB), written
-// straight into the store as text: how long a start takes to read it.
+// The full record bloated by a version map of `entries` entries (100,000 make about 1.8 MB).
+Kavro::PlayerSecret BloatedRecord(int64_t entries) {
+    Kavro::PlayerSecret p = FullRecord();
+    for (int64_t i = 0; i < entries; ++i)
+        p.dictUserVersion["1." + std::to_string(i)] = "AB_" + std::to_string(i);
+    return p;
+}
+
+// That record written straight into the store as text: how long a start takes to read it.
 void BM_LoadBloatedRecord(benchmark::State& state) {
     StoreFolder folder;
     Kavro::JsonDotNetModule json;
     Kavro::SecurePlayerPrefsModule secure(json);
-    Kavro::PlayerSecret p = FullRecord();
-    for (int64_t i = 0; i < state.range(0); ++i)
-        p.dictUserVersion["1." + std::to_string(i)] = "AB_" + std::to_string(i);
-    secure.SetString("PlayerData", json.ToJson(p));
+    secure.SetString("PlayerData", json.ToJson(BloatedRecord(state.range(0))));
     secure.Save();
     for (auto _ : state) {
         engine::PlayerPrefs::Reload();
@@ -99,9 +103,7 @@ BENCHMARK(BM_LoadBloatedRecord)
 // Writing the same record's text: the save of a start that read it before the caps.
 void BM_WriteBloatedRecord(benchmark::State& state) {
     Kavro::JsonDotNetModule json;
-    Kavro::PlayerSecret p = FullRecord();
-    for (int64_t i = 0; i < state.range(0); ++i)
-        p.dictUserVersion["1." + std::to_string(i)] = "AB_" + std::to_string(i);
+    const Kavro::PlayerSecret p = BloatedRecord(state.range(0));
     for (auto _ : state) {
         const std::string text = json.ToJson(p);
         benchmark::DoNotOptimize(text.data());

@@ -120,10 +120,15 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         times.Frame(spacing, backToBack, renderer.presented());
         // Nothing new on screen and no input: sleep until something is due, at most the
         // longest frame game time takes in one step, so that game time keeps up with the clock.
+        // A new picture with nothing but endless loops moving: their own pace.
         idle = 0.0;
-        if (onDemand && !renderer.presented() && !ev.any)
-            idle = std::min<double>(engine::FrameDemand::IdleSeconds(scene),
-                                    engine::Time::maximumDeltaTime());
+        if (onDemand && !ev.any) {
+            const double demand = engine::FrameDemand::IdleSeconds(scene);
+            if (!renderer.presented())
+                idle = std::min<double>(demand, engine::Time::maximumDeltaTime());
+            else if (demand <= engine::FrameDemand::kLoopSeconds)
+                idle = demand;
+        }
         // An answer from the network is handed over at the next frame: keep looking for it.
         if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);
         if (idle > 0.0) continue;

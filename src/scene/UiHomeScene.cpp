@@ -19,6 +19,8 @@
 #include "art/CairoCanvas.h"
 #include "art/HomeArt.h"
 #include "art/UiArt.h"
+#include "data/PlayerName.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -34,9 +36,13 @@
 #include "ui/HomeAlbumView.h"
 #include "ui/NavigateButton.h"
 #include "ui/PopupComing.h"
+#include "ui/PopupProfile.h"
 #include "ui/PopupQuitGame.h"
+#include "ui/PopupSettingInGame.h"
 #include "ui/ScreenHome.h"
+#include "ui/SwitchLook.h"
 #include "ui/UIGroup.h"
+#include "ui/UISettings.h"
 
 namespace scene {
 
@@ -147,10 +153,6 @@ Kavro::PopupComing* NavPanel(engine::Transform* canvas, const std::string& name,
     popup->title = title;
     UINode bg = UIBuilder::Image(root, "Background", Shade(colour, 0.55f));
     bg.Stretch();
-    UINode glow = UIBuilder::Image(root, "Glow", kWhite,
-                                   art::UiArt::Disc(Shade(colour, -0.2f), colour, colour));
-    glow.Anchor(AnchorPreset::Center).Size(900, 900).Pos(0, 120);
-    glow.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0.25f); });
     UINode head = Panel(root, "Header", Shade(colour, -0.2f), colour, Shade(colour, 0.5f));
     head.Anchor(AnchorPreset::Top).Size(760, 160).Pos(0, -90);
     UINode t = Caption(head, "Title", title, 72, Shade(colour, 0.55f));
@@ -234,6 +236,131 @@ void AddAlbumSlot(UINode& centre, engine::Transform* screenRoot, Kavro::ScreenHo
     album->continueButton = next.Get<engine::ui::Button>();
     collection.Active(false);
     screen->albumManager = album;
+}
+
+// A switch: a pill, green with the knob right while on, grey with the knob left while off, as
+// the animator bool "IsOn" on the button says.
+UINode Switch(engine::Transform* parent, const std::string& name) {
+    UINode b = PillButton(parent, name, "", kGreen, 200, 100);
+    auto* look = b.Add<Kavro::SwitchLook>();
+    look->animator = b.Add<engine::Animator>();
+    look->background = b.Get<engine::ui::Image>();
+    UINode knob = UIBuilder::Image(b, "Knob", kWhite,
+                                   art::UiArt::Disc(kWhite, kCreamDark, Shade(kCreamDark, 0.5f)));
+    knob.Anchor(AnchorPreset::Center).Size(84, 84);
+    knob.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+    look->knob = knob.rect();
+    return b;
+}
+
+// A settings row: an icon disc, a caption, and (right) whatever the row offers.
+UINode Row(engine::Transform* parent, const std::string& name, const std::string& icon,
+           const std::string& caption, Color colour, float y) {
+    UINode row = UIBuilder::Panel(parent, name);
+    row.Anchor(AnchorPreset::Top).Size(740, 130).Pos(0, y);
+    UINode disc =
+        UIBuilder::Image(row, "IconDisc", kWhite,
+                         art::UiArt::Disc(Shade(colour, -0.2f), colour, Shade(colour, 0.5f)));
+    disc.Anchor(AnchorPreset::Left).Size(110, 110).Pos(0, 0);
+    disc.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+    HomeIcon(disc, "Icon", icon, 76);
+    Label(row, "Caption", caption, 48, kInk, true, engine::ui::TextAnchor::MiddleLeft)
+        .Anchor(AnchorPreset::Left)
+        .Size(380, 110)
+        .Pos(140, 0);
+    return row;
+}
+
+// A round link button with an icon and its caption below.
+UINode LinkButton(engine::Transform* parent, const std::string& name, const std::string& icon,
+                  const std::string& caption, Color colour, float x, float y) {
+    UINode b = RoundButton(parent, name, "", colour, 150);
+    b.Anchor(AnchorPreset::Top).Pos(x, y);
+    HomeIcon(b, "Icon", icon, 96);
+    Label(b, "Caption", caption, 34, kInk).Anchor(AnchorPreset::Bottom).Size(260, 50).Pos(0, -56);
+    return b;
+}
+
+template <typename P>
+P* SettingsPopup(engine::Transform* canvas, const std::string& name, bool inGame,
+                 Kavro::UISettings* store) {
+    P* popup = nullptr;
+    PopupFrame f = Frame(canvas, name, "Settings", kBlue, 860, inGame ? 1140 : 960, &popup);
+    popup->uiSettings = store;
+    UINode effects = Row(f.body, "RowSound", "sound", "Sound effects", kOrange, -130);
+    UINode fx = Switch(effects, "btnVibration");
+    fx.Anchor(AnchorPreset::Right).Pos(0, 0);
+    popup->btnVibration = fx.Get<engine::ui::Button>();
+    UINode music = Row(f.body, "RowMusic", "music", "Music", kGreen, -280);
+    UINode mu = Switch(music, "btnSound");
+    mu.Anchor(AnchorPreset::Right).Pos(0, 0);
+    popup->btnSound = mu.Get<engine::ui::Button>();
+    popup->btnPrivacy = LinkButton(f.body, "btnPrivacy", "privacy", "Privacy", kBlue, -250, -470)
+                            .Get<engine::ui::Button>();
+    popup->btnFeedback = LinkButton(f.body, "btnFeedback", "feedback", "Support", kOrange, 0, -470)
+                             .Get<engine::ui::Button>();
+    popup->btnRestorePurchase =
+        LinkButton(f.body, "btnRestorePurchase", "restore", "Restore", kGreen, 250, -470)
+            .Get<engine::ui::Button>();
+    if constexpr (std::is_same_v<P, Kavro::PopupSettingInGame>) {
+        UINode retry = PillButton(f.body, "retryButton", "Retry", kOrange, 560, 140);
+        retry.Anchor(AnchorPreset::Bottom).Pos(0, 250);
+        popup->retryButton = retry.Get<engine::ui::Button>();
+    }
+    UINode quit = PillButton(f.body, "btnQuit", inGame ? "Home" : "Back to Home", kRed, 560, 140);
+    quit.Anchor(AnchorPreset::Bottom).Pos(0, 80);
+    popup->btnQuit = quit.Get<engine::ui::Button>();
+    return popup;
+}
+
+Kavro::PopupProfile* ProfilePopup(engine::Transform* canvas) {
+    Kavro::PopupProfile* popup = nullptr;
+    PopupFrame f = Frame(canvas, "PopupProfile", "Profile", kBlue, 900, 1300, &popup);
+    UINode picture = UIBuilder::Image(f.body, "playerIcon", kWhite, HomeArt::Avatar(0));
+    picture.Anchor(AnchorPreset::Top).Size(220, 220).Pos(0, -120);
+    picture.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+    popup->playerIcon = picture.Get<engine::ui::Image>();
+    UINode field = UIBuilder::InputField(f.body, "playerNameInputField", "Your name");
+    field.Anchor(AnchorPreset::Top).Size(600, 120).Pos(-50, -370);
+    field.Edit<engine::ui::Image>([](auto& i) {
+        i.sprite = art::UiArt::Pill(kWhite, kCreamDark, Shade(kCreamDark, 0.5f));
+        i.type = engine::ui::Image::Type::Sliced;
+    });
+    field.Child("Text").Edit<engine::ui::Text>([](auto& t) {
+        t.fontSize = 52;
+        t.color = kInk;
+        t.fontStyle = engine::ui::Text::FontStyle::Bold;
+    });
+    auto* input = field.Get<engine::ui::InputField>();
+    input->characterLimit = Kavro::PlayerName::MAX_LENGTH;
+    popup->playerNameInputField = input;
+    UINode edit = RoundButton(f.body, "editNameButton", "", kOrange, 120);
+    edit.Anchor(AnchorPreset::Top).Pos(330, -370);
+    HomeIcon(edit, "Icon", "edit", 80);
+    popup->editNameButton = edit.Get<engine::ui::Button>();
+    Label(f.body, "Choose", "Choose your picture", 44, kInk)
+        .Anchor(AnchorPreset::Top)
+        .Size(700, 70)
+        .Pos(0, -520);
+    UINode grid = UIBuilder::Panel(f.body, "frameContaint");
+    grid.Anchor(AnchorPreset::Top).Size(780, 600).Pos(0, -610);
+    grid.With<engine::ui::GridLayoutGroup>([](auto& g) {
+        g.cellSize = {180, 180};
+        g.spacing = {20, 20};
+        g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+        g.constraintCount = 4;
+    });
+    popup->frameContaint = grid.transform();
+    popup->avatarExample = [](engine::Transform* parent) {
+        UINode b = RoundButton(parent, "Avatar", "", kCreamDark, 180);
+        UINode image = UIBuilder::Image(b, "Picture", kWhite);
+        image.Anchor(AnchorPreset::Center).Size(160, 160);
+        image.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+        return b.gameObject();
+    };
+    for (int i = 0; i < HomeArt::kAvatarCount; ++i)
+        popup->listIconImage.push_back(HomeArt::Avatar(i));
+    return popup;
 }
 
 }  // namespace
@@ -370,12 +497,13 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
 }
 
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
-    group->popupSettingV2 = ComingPopup(canvas, "PopupSettingV2", "Settings", "sound",
-                                        "Sound, music and support.", kBlue);
-    group->popupSettingInGame = ComingPopup(canvas, "PopupSettingInGame", "Settings", "sound",
-                                            "Sound, music and support.", kBlue);
-    group->popupPlayerProfile =
-        ComingPopup(canvas, "PopupProfile", "Profile", "edit", "Your name and picture.", kBlue);
+    // The device's own record of the sound switches, applied to the mixer when it wakes.
+    auto* store = UIBuilder::Panel(canvas, "UISettings").Add<Kavro::UISettings>();
+    group->popupSettingV2 =
+        SettingsPopup<Kavro::PopupSettingV2>(canvas, "PopupSettingV2", false, store);
+    group->popupSettingInGame =
+        SettingsPopup<Kavro::PopupSettingInGame>(canvas, "PopupSettingInGame", true, store);
+    group->popupPlayerProfile = ProfilePopup(canvas);
     group->popupNoAds = ComingPopup(canvas, "PopupNoAds", "No Ads", "no_ads",
                                     "Play without ads:\nthe offer opens here soon.", kGreen);
     group->popupLuckyWheel =

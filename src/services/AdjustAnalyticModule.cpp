@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/sdk/AdjustSdk.h"
+#include "services/SdkParams.h"
 
 namespace Kavro {
 
@@ -43,7 +44,7 @@ void AdjustAnalyticModule::PushEvent(const std::string& eventName, float value,
                 },
                 *c);
         }
-        event.revenue = value;
+        event.revenue = SdkNumber(value);
         event.currency = currency;
         log += "__Rev:" + std::to_string(value) + " | Currency:" + currency;
     }

@@ -13,12 +13,11 @@ void AnalyticEventMock::PushEvent(const std::string& eventName, float value,
     const engine::sdk::SdkParameters params = ToSdkParameters(param);
     engine::Log::Info("AnalyticMockEvent " + eventName + ": " + param.ToJson());
     // Every push as the pipeline made it, whatever the SDK sinks accept: the file QA reads.
-    const double v = value;
+    const double v = SdkNumber(value);
     engine::sdk::AnalyticsFile::Append(
         "logging", engine::sdk::AnalyticsFile::EventLine(eventName, params, &v).Finish());
     // A long session must not keep every event in memory.
-    if (m_Events.size() >= kKeptEvents * 2)
-        m_Events.erase(m_Events.begin(), m_Events.begin() + kKeptEvents);
+    if (m_Events.size() >= kKeptEvents) m_Events.pop_front();
     m_Events.push_back({eventName, value, param});
 }
 

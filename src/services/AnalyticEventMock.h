@@ -1,8 +1,9 @@
 // The logging sink: sends nothing, logs each event and user property, writes every event to
-// `analytics/logging.jsonl`, and keeps a record of the recent ones (at least the last
-// kKeptEvents) so that tests and the developer tools can see the analytics traffic.
+// `analytics/logging.jsonl`, and keeps a record of the last kKeptEvents so that tests and the
+// developer tools can see the analytics traffic.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,14 @@ public:
     bool IsDisable() const override { return m_IsDisable; }
     void SetIsDisable(bool disable) override { m_IsDisable = disable; }
 
-    const std::vector<Logged>& loggedEvents() const { return m_Events; }
+    const std::deque<Logged>& loggedEvents() const { return m_Events; }
     const std::vector<std::pair<std::string, std::string>>& loggedProperties() const {
         return m_Properties;
     }
 
 private:
     bool m_IsDisable = false;
-    std::vector<Logged> m_Events;
+    std::deque<Logged> m_Events;
     std::vector<std::pair<std::string, std::string>> m_Properties;
 };
 

@@ -14,7 +14,7 @@ void FBAnalyticEvent::PushEvent(const std::string& eventName, float value,
     if (m_IsDisable) return;
     if (FacebookSdk::IsInitialized()) {
         engine::Log::Info("Push Facebook Event: " + eventName + ", " + std::to_string(value));
-        FacebookSdk::LogAppEvent(eventName, static_cast<double>(value), ToSdkParameters(param));
+        FacebookSdk::LogAppEvent(eventName, SdkNumber(value), ToSdkParameters(param));
     } else {
         engine::Log::Info("Push Facebook Event Failed: " + eventName);
         m_ListCachedEvents.Add({eventName, value, param});

@@ -6,6 +6,7 @@
 #include "platform/app/Log.h"
 #include "platform/sdk/FirebaseSdk.h"
 #include "services/ISetUpSdkService.h"
+#include "services/SdkParams.h"
 
 namespace Kavro {
 
@@ -33,7 +34,7 @@ void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value
     if (m_ListIgnoredEvent.count(eventName)) return;
     if (CheckPushedUniqueEvent(eventName, AnalyticDataParamType::Firebase)) return;
 
-    double eventValue = value;
+    double eventValue = SdkNumber(value);
     if (const auto* level = param.Find("level")) {
         if (const auto* l = std::get_if<int32_t>(level)) eventValue = *l;
     }
@@ -47,8 +48,10 @@ void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value
                 using T = std::decay_t<decltype(x)>;
                 if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
                     params.emplace_back(name, static_cast<int64_t>(x));
-                } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-                    params.emplace_back(name, static_cast<double>(x));
+                } else if constexpr (std::is_same_v<T, float>) {
+                    params.emplace_back(name, SdkNumber(x));
+                } else if constexpr (std::is_same_v<T, double>) {
+                    params.emplace_back(name, x);
                 } else if constexpr (std::is_same_v<T, bool>) {
                     params.emplace_back(name, static_cast<int64_t>(x ? 1 : 0));
                 } else if constexpr (std::is_same_v<T, std::string>) {

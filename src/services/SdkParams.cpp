@@ -3,7 +3,13 @@
 
 #include <type_traits>
 
+#include "data/JsonFields.h"
+
 namespace Kavro {
+
+double SdkNumber(float value) {
+    return JsonFields::FloatValue(value);
+}
 
 engine::sdk::SdkParameters ToSdkParameters(const EventParams& params) {
     engine::sdk::SdkParameters out;
@@ -14,8 +20,10 @@ engine::sdk::SdkParameters ToSdkParameters(const EventParams& params) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
                     out.emplace_back(name, static_cast<int64_t>(v));
-                } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-                    out.emplace_back(name, static_cast<double>(v));
+                } else if constexpr (std::is_same_v<T, float>) {
+                    out.emplace_back(name, SdkNumber(v));
+                } else if constexpr (std::is_same_v<T, double>) {
+                    out.emplace_back(name, v);
                 } else {
                     out.emplace_back(name, v);
                 }

@@ -6,7 +6,9 @@
 
 namespace Kavro {
 
-// Every entry with its type kept: ints widen to 64 bits, floats to double.
+// Every entry with its type kept: ints widen to 64 bits, floats to the double of their
+// shortest text (0.1f is sent as 0.1, not 0.10000000149).
 engine::sdk::SdkParameters ToSdkParameters(const EventParams& params);
+double SdkNumber(float value);
 
 }  // namespace Kavro

@@ -23,6 +23,7 @@
 #include "ui/GoldGroup.h"
 #include "ui/HomeAlbumView.h"
 #include "ui/ICityPackPopup.h"
+#include "ui/NavigateButton.h"
 #include "ui/PopupProfile.h"
 #include "ui/SoundController.h"
 #include "ui/UIGroup.h"
@@ -112,7 +113,18 @@ void ScreenHome::Start() {
         if (ui->eventSystem) {
             engine::Ref<ScreenHome> self(this);
             ui->eventSystem->onCancel.AddListener([self] {
-                if (self && self->IsShow && self->IsFocus) self->AskQuit();
+                if (!self) return;
+                if (self->IsShow && self->IsFocus) {
+                    self->AskQuit();
+                    return;
+                }
+                // On the collection or shop panel, Esc goes back home as the bar would.
+                UIGroup* group = self->UI();
+                ScreenUI* current = NavigateButton::CurrentScreen.get();
+                if (group && group->homeButton && current && current != self.get() &&
+                    current->IsShow && current->IsFocus && group->bottomBar &&
+                    group->bottomBar->activeSelf())
+                    group->homeButton->Press();
             });
         }
 }

@@ -26,6 +26,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "scene/GameScene.h"
+#include "support/GameStatics.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -34,16 +35,7 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 void ResetStatics() {
-    Kavro::ModuleController::ResetStatics();
-    Kavro::EventController::ResetStatics();
-    Kavro::Controllers::Clear();
-    Kavro::Pool::ClearAll();
-    engine::TweenManager::Clear();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ClearQuit();
-    app::GameStep::ClearObserver();
-    engine::Input::set_feedHook({});
+    testing_support::ResetGameStatics();
 }
 
 // One run of the game, from a fresh data folder, a seed and a clock, as `domino` starts it.

@@ -32,6 +32,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/GameScene.h"
+#include "support/HomeDriverFixture.h"
 #include "support/LogCapture.h"
 #include "ui/BasePopup.h"
 #include "ui/ScreenHome.h"
@@ -39,107 +40,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using json = nlohmann::json;
 using Kavro::Pool;
 using Kavro::ScreenHome;
 
-void ResetStatics() {
-    Kavro::ModuleController::ResetStatics();
-    Kavro::EventController::ResetStatics();
-    Kavro::Controllers::Clear();
-    Kavro::Pool::ClearAll();
-    engine::TweenManager::Clear();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ClearQuit();
-    engine::ui::KeyboardFocus::Clear();
-    app::GameStep::ClearObserver();
-}
-
-constexpr const char* kPlay = "Canvas/ScreenHome/mainPanel/playBtn";
-
-class HomeScreenTest : public ::testing::Test {
-protected:
-    HomeScreenTest()
-        : data(fs::temp_directory_path() /
-               ("domino-home-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(data);
-        fs::create_directories(data);
-    }
-    ~HomeScreenTest() override {
-        Stop();
-        fs::remove_all(data);
-    }
-
-    // Starts the game on the data folder as it is, as `domino --driver` does.
-    app::Driver& Start() {
-        Stop();
-        ResetStatics();
-        engine::Application::set_persistentDataPath(data.string());
-        engine::PlayerPrefs::UseFile((data / engine::PlayerPrefs::kFileName).string());
-        engine::Random::InitState(7);
-        app::ClockSetting::Parse("2026-01-05T10:00:00")->Apply();
-        scene.emplace();
-        scene->Load(scene::BuildGameScene);
-        driver.emplace(*scene);
-        Ok({{"cmd", "settle"}});
-        return *driver;
-    }
-    void Stop() {
-        if (driver) driver->Handle(R"({"cmd":"quit"})");
-        driver.reset();
-        scene.reset();
-        ResetStatics();
-        engine::Clock::UseSystemClock();
-    }
-    // A player who has reached `level` and comes back to the game.
-    void ReturningPlayer(int level) {
-        Start();
-        Ok({{"cmd", "player"}, {"set", {{"level", level}, {"session", 2}}}});
-        Start();
-    }
-
-    json Ask(const json& cmd) { return json::parse(driver->Handle(cmd.dump())); }
-    json Ok(const json& cmd) {
-        json answer = Ask(cmd);
-        EXPECT_EQ(answer["ok"], true) << cmd.dump() << " -> " << answer.dump();
-        return answer;
-    }
-    std::string Focus() { return Ok({{"cmd", "state"}})["focus"]; }
-    std::string TextOf(const std::string& path) {
-        return Ok({{"cmd", "ui"}, {"path", path}})["text"].get<std::string>();
-    }
-    void Press(const std::string& path) {
-        Ok({{"cmd", "press"}, {"path", path}});
-        Ok({{"cmd", "settle"}});
-    }
-    void Key(const char* key) { Ok({{"cmd", "key"}, {"key", key}}); }
-
-    // Wins the current level by its stored line, then takes the plain reward.
-    void WinLevel(int level) {
-        Kavro::LevelFile::Problems problems;
-        char name[64];
-        std::snprintf(name, sizeof name, "%s/levels/level_%03d.line.json", DOMINO_ASSETS_DIR,
-                      level);
-        const auto line = Kavro::LevelFile::LoadLine(name, problems);
-        ASSERT_TRUE(line) << name;
-        for (const Kavro::LineStep& step : line->steps) {
-            if (step.IsDraw())
-                Ok({{"cmd", "tap_deck"}});
-            else
-                Ok({{"cmd", "tap_tile"}, {"tile", "Domino" + std::to_string(step.tile)}});
-            Ok({{"cmd", "settle"}});
-        }
-        Ok({{"cmd", "wait"}, {"seconds", 3}});
-        Press("Canvas/ScreenLevelWin/RewardPanel/noThanksBtn");
-    }
-
-    fs::path data;
-    std::optional<engine::Scene> scene;
-    std::optional<app::Driver> driver;
-};
+using HomeScreenTest = testing_support::HomeDriverFixture;
+using testing_support::kPlay;
 
 TEST_F(HomeScreenTest, AStartBelowTheBackHomeLevelPlaysAtOnceAndFromItOpensHome) {
     const int backHome = Kavro::GameConfig::Load()->levelBackHome;
@@ -219,6 +125,13 @@ TEST_F(HomeScreenTest, TheBottomBarSlidesHomeAsideAndBack) {
         }
         EXPECT_TRUE(ui->bottomBar->activeSelf()) << "the bar stays to come back with";
     }
+    // Esc on a side panel goes back home.
+    Press("Canvas/BottomBar/shopButton");
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    EXPECT_TRUE(home->IsShow);
+    EXPECT_FALSE(ui->popupShop->IsShow);
+    EXPECT_FALSE(ui->popupQuitGame->IsShow);
     // A second press while the shop is still opening does nothing more.
     Ok({{"cmd", "press"}, {"path", "Canvas/BottomBar/shopButton"}});
     const float midway = home->mainPanel->anchoredPosition().x;

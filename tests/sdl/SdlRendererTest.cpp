@@ -209,6 +209,13 @@ TEST(SdlRendererTest, OnChangeOnlyNewFramesAreDrawn) {
          .drawn = true},
         {.what = "still", .x = 101, .clip = true, .text = "13", .drawn = false},
     };
+    // The first frame carries the window's one-pixel check of its back buffer, and the one
+    // after it is drawn whole to cover the mark.
+    for (int i = 0; i < 2; ++i) {
+        r->BeginFrame(Color::black());
+        r->EndFrame();
+        EXPECT_TRUE(r->presented());
+    }
     for (const Frame& f : frames) {
         if (f.invalidate) r->Invalidate();
         r->BeginFrame(f.clear);
@@ -257,6 +264,9 @@ TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
                           {130, Color::white(), 0.2f},
                           {130, Color(1, 1, 1, 0.5f), 0.2f},
                           {700, Color::white(), 0.5f}};
+    // The first frame carries the window's one-pixel check of its back buffer.
+    draw(*window, picW, 0, Color::white());
+    window->EndFrame();
     for (const Step& s : steps) {
         draw(*window, picW, s.x, s.tint);
         window->EndFrame();

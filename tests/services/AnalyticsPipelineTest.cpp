@@ -8,6 +8,9 @@
 
 #include "ads/AdsEnum.h"
 #include "data/IDataService.h"
+#include "data/PlayerSecret.h"
+#include "framework/EventList.h"
+#include "framework/GameController.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/time/Clock.h"
 #include "services/AnalyticSaveData.h"
@@ -245,6 +248,32 @@ TEST_F(AnalyticsPipelineTest, AFileThatCannotBeWrittenWarnsOnceAndTheGameGoesOn)
     EXPECT_EQ(Names("logging").size(), 50u) << "the other files are written";
     Hub()->PushEvent("still_playing", 1.0f, nullptr);
     EXPECT_EQ(Names("logging").back(), "still_playing");
+}
+
+TEST_F(AnalyticsPipelineTest, TheGameFlowReportsTheLevelsAndAdCountsItsTableNames) {
+    BootHub<Kavro::GameController>();
+    auto* flow = Kavro::Controllers::Get<Kavro::GameController>();
+    EXPECT_EQ(flow->m_ListLevelAdjust, (std::vector<int>{3}));
+    EXPECT_EQ(flow->m_ListLevelFirstTimeAdjust, (std::vector<int>{2}));
+    EXPECT_EQ(flow->ListEventInterAdjust, (std::vector<int>{5}));
+
+    auto player = std::make_shared<Kavro::PlayerSecret>();
+    Kavro::Pool::Set<Kavro::PlayerSecret>(player);
+    for (int level : {2, 3, 11}) {
+        player->level = level;
+        flow->PushPlayLevelEvent();
+    }
+    Kavro::EventController::RaiseEvent(Kavro::EventList::Service::PUSH_SHOW_INTER,
+                                       Kavro::EventParam(nullptr, int64_t{5}));
+    Kavro::EventController::RaiseEvent(Kavro::EventList::Service::PUSH_SHOW_INTER,
+                                       Kavro::EventParam(nullptr, int64_t{6}));
+    std::vector<std::string> adjust;
+    for (const auto& l : Lines("adjust")) adjust.push_back(l["token"]);
+    EXPECT_EQ(adjust, (std::vector<std::string>{"fst002", "lvl003", "int005"}));
+    const auto names = Names("logging");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "play_level_11"), 0)
+        << "11 is neither listed nor a round number";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "play_level_2"), 1) << "1 to 9 always report";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
 class ServicesControllerTest : public testing_support::GameStoreTest {
 protected:
     ServicesController* Hub() { return Kavro::Controllers::Get<ServicesController>(); }
-    const std::vector<Kavro::AnalyticEventMock::Logged>& Logged() {
+    const std::deque<Kavro::AnalyticEventMock::Logged>& Logged() {
         return Hub()->LoggingSink()->loggedEvents();
     }
 };

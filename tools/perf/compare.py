@@ -4,6 +4,8 @@
 For each program, over interleaved runs (medians quoted):
   * CPU at rest: share of one core over 20 s while nothing moves (from /proc/PID/stat),
     starting 6 s after the window maps; for the game also the frames it drew in that time
+  * for the game, the same on the home screen of a returning player, whose only motion is
+    the mascot's looping animation
   * exec -> window mapped: the MapNotify of its first large window, seen by xev on the root
   * exec -> board showing: the first moment at least half of the light pixels of the settled
     picture (tile faces, text) are light on screen, read from Xvfb's memory-mapped screen
@@ -230,6 +232,16 @@ def headless_rss(build, data):
     return int(out.stderr.strip().splitlines()[-1]) / 1024.0
 
 
+def returning_player(build, data):
+    """A data folder whose player has reached level 5: the game opens on the home screen."""
+    subprocess.run([os.path.join(build, "domino"), "--headless", "--driver", "--data-dir", data,
+                    "--seed", "7", "--clock", CLOCK],
+                   input='{"cmd":"settle"}\n{"cmd":"player","set":{"level":5}}\n'
+                         '{"cmd":"frames","n":5}\n{"cmd":"quit"}\n',
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True, check=True)
+    return data
+
+
 def record_play(build, folder, seconds=20.0):
     """A bot plays level 1 through the driver; returns the recording's path."""
     rec = os.path.join(folder, "play.rec")
@@ -327,7 +339,7 @@ def main():
     load = os.getloadavg()
     work = tempfile.mkdtemp(prefix="perf-")
     display = Display(args.display)
-    ours, soft, theirs = [], [], []
+    ours, soft, theirs, homes = [], [], [], []
     try:
         for i in range(args.runs):
             log(f"run {i + 1}/{args.runs}")
@@ -346,6 +358,10 @@ def main():
                 log("  peer", theirs[-1])
             soft.append(run_window(display, domino_cmd(args.build, data + "s", "--software"), {},
                                    rest=False))
+            if i < 3:
+                homes.append(run_window(display, domino_cmd(
+                    args.build, returning_player(args.build, data + "h")), {}))
+                log("  home", homes[-1])
         headless = median([headless_rss(args.build, os.path.join(work, f"h{i}"))
                            for i in range(3)])
         rec = record_play(args.build, work)
@@ -365,6 +381,9 @@ def main():
                  f"{fmt(m(ours, 'cpu'), '.1f', ' %')} of a core "
                  f"({fmt(m(ours, 'fps_rest'), '.1f')} frames drawn a second)",
                  fmt(po, ".1f", " %"), ""))
+    rows.append(("CPU on the home screen, only the mascot's loop moving, 20 s",
+                 f"{fmt(m(homes, 'cpu'), '.1f', ' %')} of a core "
+                 f"({fmt(m(homes, 'fps_rest'), '.1f')} frames drawn a second)", "—", ""))
     for key, label in (("mapped", "exec → window mapped"), ("board", "exec → board showing")):
         a, b = m(ours, key), m(theirs, key) if peer else None
         rows.append((label, fmt(a, ".2f", " s"), fmt(b, ".2f", " s"),

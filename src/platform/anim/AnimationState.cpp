@@ -166,6 +166,14 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         if (e && e->animation) skeleton.ApplyClip(*e->animation, e->AnimationTime());
 }
 
+bool AnimationState::looping() const {
+    for (const auto& entry : m_Tracks)
+        if (entry && entry->animation && (!entry->loop || entry->next) &&
+            (!entry->completed || entry->next))
+            return false;
+    return true;
+}
+
 bool AnimationState::animating() const {
     for (const auto& entry : m_Tracks)
         if (entry && entry->animation && (entry->loop || !entry->completed || entry->next))

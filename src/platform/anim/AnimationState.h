@@ -30,6 +30,8 @@ public:
     size_t trackCount() const { return m_Tracks.size(); }
     // Whether a track still moves: a loop, an entry short of its end, or one queued after it.
     bool animating() const;
+    // Whether every track that still moves plays a loop, with nothing queued after it.
+    bool looping() const;
 
     void Update(float deltaTime);
     // Poses the skeleton: setup pose, then the tracks in order.

@@ -38,6 +38,7 @@ public:
     // Whether the look still changes with time: a looping effect, or a state short of its end
     // that has an effect or a state after it.
     bool animating() const;
+    bool looping() const { return m_Def && m_Def->loop; }
 
     float speed = 1.0f;
     bool unscaledTime = false;

@@ -1,6 +1,8 @@
 // What counts as motion for the window's frame pacing.
 #include "platform/app/FrameDemand.h"
 
+#include <algorithm>
+
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -30,19 +32,33 @@ double FrameDemand::IdleSeconds(const Scene& scene) {
     if (Input::touchCount() > 0) return 0.0;
     for (int button = 0; button < 3; ++button)
         if (Input::GetMouseButton(button)) return 0.0;
-    if (TweenManager::Any([](const Tween& t) { return t.IsPlaying(); })) return 0.0;
     if (BusySignals::Any()) return 0.0;
     if (MainThreadDispatcher::PendingCount() > 0) return 0.0;
+    if (TweenManager::Any([](const Tween& t) { return t.IsPlaying() && !t.IsEndless(); }))
+        return 0.0;
     const double routines = scene.SecondsUntilRoutineDue();
     if (routines <= 0.0) return 0.0;
-    if (AnyActive<ParticleSystem>(scene, [](const ParticleSystem& p) { return p.IsAlive(); }))
-        return 0.0;
-    if (AnyActive<Animator>(scene, [](const Animator& a) { return a.animating(); })) return 0.0;
-    if (AnyActive<SkeletonComponent>(scene, [](const SkeletonComponent& s) {
-            return s.AnimationState() && s.AnimationState()->animating();
+    bool loops = TweenManager::Any([](const Tween& t) { return t.IsPlaying(); });
+    // Whether a thing moves towards an end; one that only loops marks that loops run.
+    const auto motion = [&loops](bool moving, bool looping) {
+        if (!moving) return false;
+        if (!looping) return true;
+        loops = true;
+        return false;
+    };
+    if (AnyActive<ParticleSystem>(scene, [&](const ParticleSystem& p) {
+            return motion(p.IsAlive(), p.loop && p.isEmitting());
         }))
         return 0.0;
-    return routines;
+    if (AnyActive<Animator>(scene,
+                            [&](const Animator& a) { return motion(a.animating(), a.looping()); }))
+        return 0.0;
+    if (AnyActive<SkeletonComponent>(scene, [&](const SkeletonComponent& s) {
+            const auto* state = s.AnimationState();
+            return state && motion(state->animating(), state->looping());
+        }))
+        return 0.0;
+    return loops ? std::min(routines, kLoopSeconds) : routines;
 }
 
 }  // namespace engine

@@ -1,19 +1,24 @@
 // Printing and fan-out of log messages.
 #include "platform/app/Log.h"
 
+#include <memory>
+
 #include <cstdio>
 #include <map>
 #include <mutex>
 
 #include "platform/time/Clock.h"
+#include "platform/time/IsoTextCache.h"
 
 namespace engine {
 
 namespace {
 
+// Writers take the current set without copying it: a change of hooks makes a new set.
 struct Hooks {
     std::mutex mutex;
-    std::map<int, Log::Hook> hooks;
+    std::shared_ptr<const std::map<int, Log::Hook>> hooks =
+        std::make_shared<const std::map<int, Log::Hook>>();
     int nextId = 1;
 };
 
@@ -68,31 +73,36 @@ void Log::Write(LogType type, std::string_view message, SourceLocation where) {
         std::fprintf(stderr, "[%s] %.*s\n", Prefix(type), static_cast<int>(message.size()),
                      message.data());
     }
-    std::map<int, Hook> hooks;
+    std::shared_ptr<const std::map<int, Hook>> hooks;
     {
         std::lock_guard lock(TheHooks().mutex);
-        if (TheHooks().hooks.empty()) return;
         hooks = TheHooks().hooks;
     }
+    if (hooks->empty()) return;
     std::string file = where.file_name();
     if (const auto slash = file.rfind("/src/"); slash != std::string::npos)
         file = file.substr(slash + 1);
+    thread_local IsoTextCache t_Time;
     LogMessage msg{std::string(message),
                    file + ":" + std::to_string(where.line()) + " (" + where.function_name() + ")",
-                   type, Clock::Now().ToIsoString()};
-    for (auto& [id, hook] : hooks) hook(msg);
+                   type, t_Time.Of(Clock::Now())};
+    for (const auto& [id, hook] : *hooks) hook(msg);
 }
 
 int Log::AddHook(Hook hook) {
     std::lock_guard lock(TheHooks().mutex);
     const int id = TheHooks().nextId++;
-    TheHooks().hooks.emplace(id, std::move(hook));
+    auto next = std::make_shared<std::map<int, Hook>>(*TheHooks().hooks);
+    next->emplace(id, std::move(hook));
+    TheHooks().hooks = std::move(next);
     return id;
 }
 
 void Log::RemoveHook(int id) {
     std::lock_guard lock(TheHooks().mutex);
-    TheHooks().hooks.erase(id);
+    auto next = std::make_shared<std::map<int, Hook>>(*TheHooks().hooks);
+    next->erase(id);
+    TheHooks().hooks = std::move(next);
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // The background writer of the analytics files.
 #include "platform/sdk/AnalyticsFile.h"
 
+#include "platform/sdk/AnalyticsCollector.h"
+
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +21,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/time/Clock.h"
+#include "platform/time/IsoTextCache.h"
 
 namespace engine::sdk {
 
@@ -56,18 +60,24 @@ public:
     }
 
     void Append(const std::string* path, std::string text) {
+        bool wake = false;
         {
             std::lock_guard lock(m_Mutex);
             if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
             m_Queue.push_back({path, std::move(text)});
             ++m_Queued;
+            // Waking the writer costs the game thread a system call: it wakes by itself a few
+            // times a second, and at once only when a burst piles up.
+            wake = m_Queue.size() == kWakeAt;
         }
-        m_Wake.notify_one();
+        if (wake) m_Wake.notify_one();
     }
 
     void Flush() {
         std::unique_lock lock(m_Mutex);
         const uint64_t target = m_Queued;
+        m_FlushWanted = true;
+        m_Wake.notify_one();
         m_Done.wait(lock, [&] { return m_Written >= target || !m_Thread.joinable(); });
     }
 
@@ -82,8 +92,15 @@ private:
         for (;;) {
             {
                 std::unique_lock lock(m_Mutex);
-                m_Wake.wait(lock, [&] { return m_Stop || !m_Queue.empty(); });
+                m_Wake.wait_for(lock, kPeriod, [&] {
+                    return m_Stop || m_FlushWanted || m_Queue.size() >= kWakeAt;
+                });
                 if (m_Queue.empty() && m_Stop) return;
+                m_FlushWanted = false;
+                if (m_Queue.empty()) {
+                    m_Done.notify_all();
+                    continue;
+                }
                 batch.swap(m_Queue);
             }
             Write(batch);
@@ -124,8 +141,12 @@ private:
         }
     }
 
+    static constexpr size_t kWakeAt = 2048;
+    static constexpr std::chrono::milliseconds kPeriod{100};
+
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
+    bool m_FlushWanted = false;
     std::condition_variable m_Done;
     std::vector<Line> m_Queue;
     uint64_t m_Queued = 0;
@@ -147,6 +168,7 @@ Writer& TheWriter() {
 }  // namespace
 
 void AnalyticsFile::Append(std::string_view sink, std::string line) {
+    AnalyticsCollector::Offer(sink, line);
     Writer& w = TheWriter();
     w.Append(w.PathOf(sink), std::move(line));
 }
@@ -168,7 +190,8 @@ JsonLine AnalyticsFile::EventLine(std::string_view name, const SdkParameters& pa
     } else {
         line.AddRaw("value", "null");
     }
-    line.Add("time", Clock::UtcNow().ToIsoString()).Add("session", Session());
+    static IsoTextCache s_Time;  // main thread only
+    line.Add("time", s_Time.Of(Clock::UtcNow())).Add("session", Session());
     return line;
 }
 
@@ -178,8 +201,12 @@ std::string AnalyticsFile::Folder() {
 
 int64_t AnalyticsFile::Session() {
     static std::map<std::string, int64_t> s_Sessions;
+    static std::string s_LastData;
+    static int64_t s_Last = 0;
+    if (s_Last && Application::persistentDataPath() == s_LastData) return s_Last;
     const std::string folder = Folder();
-    if (const auto it = s_Sessions.find(folder); it != s_Sessions.end()) return it->second;
+    s_LastData = Application::persistentDataPath();
+    if (const auto it = s_Sessions.find(folder); it != s_Sessions.end()) return s_Last = it->second;
     int64_t last = 0;
     const std::string path = folder + "/session.txt";
     if (std::ifstream in(path); in) in >> last;
@@ -191,7 +218,7 @@ int64_t AnalyticsFile::Session() {
     out << session << "\n";
     if (!out) Log::Warning("analytics: cannot write " + path);
     s_Sessions.emplace(folder, session);
-    return session;
+    return s_Last = session;
 }
 
 }  // namespace engine::sdk

@@ -70,6 +70,7 @@ public:
     bool IsComplete() const { return m_Complete; }
     bool HasStarted() const { return m_Started; }
     bool IsNested() const { return m_Parent != nullptr; }
+    bool IsEndless() const { return !Finite(); }
     bool IsDelayComplete() const { return m_DelayElapsed >= m_Delay; }
     float Duration(bool includeLoops = true) const;
     float Elapsed(bool includeLoops = true) const;

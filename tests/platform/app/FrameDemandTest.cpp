@@ -78,6 +78,18 @@ TEST_F(FrameDemandTest, MotionKeepsFramesComingUntilItStops) {
     EXPECT_EQ(Idle(), 0.0);
     Frames(40);
     EXPECT_TRUE(std::isinf(Idle()));
+    float glow = 0.0f;
+    auto endless = Tweens::To<float>([&] { return glow; }, [&](float x) { glow = x; }, 1.0f, 0.5f);
+    endless->SetLoops(-1, LoopType::Yoyo);
+    Frames(1);
+    EXPECT_EQ(Idle(), FrameDemand::kLoopSeconds);
+    // A routine due sooner than the loops' next frame wakes the loop first.
+    host->StartRoutine(host->Wait(Wait::Seconds(0.01)));
+    EXPECT_NEAR(Idle(), 0.01, 1e-3);
+    host->StopAllRoutines();
+    endless->Kill();
+    Frames(1);
+    EXPECT_TRUE(std::isinf(Idle()));
 
     int busy = BusySignals::Add("test", [] { return true; });
     EXPECT_EQ(Idle(), 0.0);
@@ -103,7 +115,11 @@ TEST_F(FrameDemandTest, MotionKeepsFramesComingUntilItStops) {
     Frames(31);
     EXPECT_TRUE(std::isinf(Idle())) << "a one-off effect ends";
     animator->Play("Glow");
-    EXPECT_EQ(Idle(), 0.0) << "a looping effect goes on";
+    EXPECT_EQ(Idle(), FrameDemand::kLoopSeconds) << "a looping effect goes on at its own pace";
+    float v2 = 0.0f;
+    auto once = Tweens::To<float>([&] { return v2; }, [&](float x) { v2 = x; }, 1.0f, 0.5f);
+    EXPECT_EQ(Idle(), 0.0) << "a tween with an end beside it runs at the frame rate";
+    once->Kill();
     animator->gameObject()->SetActive(false);
     EXPECT_TRUE(std::isinf(Idle())) << "out of sight";
 

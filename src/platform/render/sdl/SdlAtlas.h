@@ -14,7 +14,9 @@ namespace engine {
 
 class SdlAtlas {
 public:
-    static constexpr int kPageSize = 2048;
+    // The game's pictures fill about one and a half pages of this size; pages twice as wide
+    // and tall left most of their 16 MB each empty.
+    static constexpr int kPageSize = 1024;
     static constexpr int kMaxSide = 512;  // larger pictures get a texture of their own
     static constexpr int kPadding = 2;    // edge pixels repeated round each picture
 

@@ -16,6 +16,9 @@
 namespace engine {
 
 namespace {
+// An unlikely colour for the one pixel that tells whether the back buffer keeps its frame.
+constexpr uint8_t kMark[3] = {3, 251, 7};
+
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -99,7 +102,24 @@ void SdlRenderer::BeginFrame(Color clear) {
                     m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
     m_Recording = m_PresentOnChange;
     m_Committed = false;
+    if (m_Recording && m_BackBuffer == BackBuffer::Marked) CheckMark();
     if (!m_Recording) ClearOutput(*m_Frame);
+}
+
+void SdlRenderer::CheckMark() {
+    uint8_t px[4] = {0, 0, 0, 0};
+    const SDL_Rect corner{0, 0, 1, 1};
+    const bool kept =
+        SDL_RenderReadPixels(m_Renderer, &corner, SDL_PIXELFORMAT_RGBA32, px, 4) == 0 &&
+        px[0] == kMark[0] && px[1] == kMark[1] && px[2] == kMark[2];
+    m_BackBuffer = kept ? BackBuffer::Kept : BackBuffer::NotKept;
+    // The next frame is drawn whole, over the mark.
+    m_PictureValid = false;
+    m_Changed = true;
+    if (kept && m_Picture) {
+        SDL_DestroyTexture(m_Picture);
+        m_Picture = nullptr;
+    }
 }
 
 void SdlRenderer::ClearOutput(const SdlFrameRecord& f) {
@@ -168,6 +188,12 @@ void SdlRenderer::Play(const SdlDrawOp& op, const SdlFrameRecord& f) {
 
 bool SdlRenderer::KeepPicture(int width, int height) {
     if (m_PictureFailed || width <= 0 || height <= 0) return false;
+    if (m_BackBuffer == BackBuffer::Kept) {
+        if (m_PictureWidth != width || m_PictureHeight != height) m_PictureValid = false;
+        m_PictureWidth = width;
+        m_PictureHeight = height;
+        return true;
+    }
     if (m_Picture && m_PictureWidth == width && m_PictureHeight == height) return true;
     if (m_Picture) SDL_DestroyTexture(m_Picture);
     m_PictureValid = false;
@@ -192,7 +218,7 @@ void SdlRenderer::Commit(const SDL_Rect* area) {
     const Vector2 out = outputSize();
     const int w = int(out.x), h = int(out.y);
     if (KeepPicture(w, h)) {
-        SDL_SetRenderTarget(m_Renderer, m_Picture);
+        if (m_BackBuffer != BackBuffer::Kept) SDL_SetRenderTarget(m_Renderer, m_Picture);
         const SDL_Rect whole{0, 0, w, h};
         const SDL_Rect& a = area && m_PictureValid ? *area : whole;
         m_Area[0] = a.x, m_Area[1] = a.y, m_Area[2] = a.w, m_Area[3] = a.h;
@@ -227,11 +253,21 @@ void SdlRenderer::EndFrame() {
             else
                 Commit(partial ? &area : nullptr);
         }
-        if (draw && m_Picture && !m_PictureFailed && m_Committed) {
-            SDL_SetRenderTarget(m_Renderer, nullptr);
-            SDL_RenderSetClipRect(m_Renderer, nullptr);
-            SDL_RenderCopy(m_Renderer, m_Picture, nullptr, nullptr);
+        if (draw && m_Committed && !m_PictureFailed) {
+            if (m_BackBuffer != BackBuffer::Kept) {
+                SDL_SetRenderTarget(m_Renderer, nullptr);
+                SDL_RenderSetClipRect(m_Renderer, nullptr);
+                SDL_RenderCopy(m_Renderer, m_Picture, nullptr, nullptr);
+            }
             m_PictureValid = true;
+            if (m_BackBuffer == BackBuffer::Unknown) {
+                SDL_RenderSetClipRect(m_Renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_Renderer, kMark[0], kMark[1], kMark[2], 255);
+                const SDL_Rect corner{0, 0, 1, 1};
+                SDL_RenderFillRect(m_Renderer, &corner);
+                m_BackBuffer = BackBuffer::Marked;
+            }
         }
         std::swap(m_Frame, m_Shown);
         m_Recording = false;
@@ -351,6 +387,42 @@ void SdlRenderer::ApplyClip(const Rect* r) {
 
 void SdlRenderer::DrawQuad(const Quad& q) {
     if (m_ClipEmpty || q.tint.a <= 0.0f) return;
+    // SDL's software renderer (2.26) draws large textured triangles wrongly, and can crash
+    // inside them: a stretched picture is drawn there as a grid of smaller pieces.
+    constexpr float kMaxSpan = 240.0f;
+    ++m_Stats.quads;
+    if (m_Surface && q.texture != kNoTexture) {
+        float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+        for (const Vector2& c : q.corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        const int nx = int(std::ceil((x1 - x0) * m_Scale / kMaxSpan));
+        const int ny = int(std::ceil((y1 - y0) * m_Scale / kMaxSpan));
+        if (nx > 1 || ny > 1) {
+            const int n = std::max(nx, ny);
+            auto at = [](const std::array<Vector2, 4>& p, float s, float t) {
+                return p[0] * ((1 - s) * (1 - t)) + p[1] * (s * (1 - t)) + p[2] * (s * t) +
+                       p[3] * ((1 - s) * t);
+            };
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const float s0 = float(i) / n, s1 = float(i + 1) / n;
+                    const float t0 = float(j) / n, t1 = float(j + 1) / n;
+                    Quad piece = q;
+                    piece.corners = {at(q.corners, s0, t0), at(q.corners, s1, t0),
+                                     at(q.corners, s1, t1), at(q.corners, s0, t1)};
+                    piece.uvs = {at(q.uvs, s0, t0), at(q.uvs, s1, t0), at(q.uvs, s1, t1),
+                                 at(q.uvs, s0, t1)};
+                    PushQuad(piece);
+                }
+            return;
+        }
+    }
+    PushQuad(q);
+}
+
+void SdlRenderer::PushQuad(const Quad& q) {
     SDL_Texture* tex = nullptr;
     Rect uv{0, 0, 1, 1};
     if (q.texture != kNoTexture) {
@@ -376,7 +448,6 @@ void SdlRenderer::DrawQuad(const Quad& q) {
         m_BatchVertices.push_back(v);
     }
     for (int i : {0, 1, 2, 0, 2, 3}) m_BatchIndices.push_back(base + i);
-    ++m_Stats.quads;
 }
 
 void SdlRenderer::Flush() {
@@ -411,12 +482,15 @@ TextImage SdlRenderer::Text(std::string_view utf8, TextStyle style) {
     return m_Text->Text(utf8, style, m_Scale);
 }
 
+// Layout measures text at the reference size, whatever the output's scale: hinting makes a
+// font's metrics at half size differ from half its metrics, and the game's layout (and the
+// taps it places) must be the same in a window of any size as headless.
 Vector2 SdlRenderer::MeasureText(std::string_view utf8, TextStyle style) {
-    return m_Text->Measure(utf8, style, m_Scale);
+    return m_Text->Measure(utf8, style, 1.0f);
 }
 
 FontMetrics SdlRenderer::Metrics(TextStyle style) {
-    return m_Text->Metrics(style, m_Scale);
+    return m_Text->Metrics(style, 1.0f);
 }
 
 }  // namespace engine

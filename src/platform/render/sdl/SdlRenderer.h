@@ -62,6 +62,8 @@ protected:
     void ApplyClip(const Rect* r) override;
 
 private:
+    // One quad into the batch, as it is.
+    void PushQuad(const Quad& q);
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
     void Flush();
 
@@ -111,6 +113,12 @@ private:
     bool m_PictureFailed = false;
     int m_Area[4] = {0, 0, 0, 0};  // what is being drawn of it (x, y, w, h)
     bool m_PlayClipEmpty = false;  // the clip in force leaves nothing of the area
+    // Whether the window's back buffer still holds the frame just presented (a copying swap, as
+    // software GL does): then changed parts are drawn straight into it and no picture is kept.
+    // Found out once, with a one-pixel mark on the first frame.
+    enum class BackBuffer { Unknown, Marked, Kept, NotKept };
+    BackBuffer m_BackBuffer = BackBuffer::Unknown;
+    void CheckMark();
     friend class SdlTextCache;
 };
 
