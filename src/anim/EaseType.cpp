@@ -1,26 +1,22 @@
-// Converting the game's ease names to the library's, by name.
+// Converting the game's ease names to the library's: the two lists are the same names in the
+// same order, so the library's one name table serves both.
 #include "anim/EaseType.h"
-
-#include <array>
 
 namespace Kavro {
 
 namespace {
 
-constexpr std::array<std::string_view, 36> kNames = {
-    "Unset",      "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
-    "OutQuad",    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",
-    "OutQuart",   "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",
-    "OutExpo",    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic",
-    "OutElastic", "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",
-    "OutBounce",  "InOutBounce",  "Flash",   "InFlash",  "OutFlash",   "InOutFlash",
-};
+constexpr int kLast = static_cast<int>(EaseType::InOutFlash);
+static_assert(static_cast<int>(engine::Ease::InOutFlash) == kLast &&
+                  static_cast<int>(engine::Ease::OutBack) == static_cast<int>(EaseType::OutBack),
+              "the game's ease list follows the library's");
 
 }  // namespace
 
 std::string_view EaseTypeName(EaseType ease) {
-    const auto i = static_cast<size_t>(ease);
-    return i < kNames.size() ? kNames[i] : kNames[0];
+    const int i = static_cast<int>(ease);
+    return engine::Easing::Name(i >= 0 && i <= kLast ? static_cast<engine::Ease>(i)
+                                                     : engine::Ease::Unset);
 }
 
 engine::Ease ToLibraryEase(EaseType ease) {

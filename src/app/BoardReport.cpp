@@ -43,10 +43,6 @@ json Id(const std::string* id) {
     return id ? json(*id) : json(nullptr);
 }
 
-engine::Camera* BoardCamera(const GamePlayGroup& board) {
-    return board.mainCamera ? board.mainCamera : engine::Camera::main();
-}
-
 json TopLeft(engine::Vector2 p) {
     return {{"x", p.x}, {"y", float(engine::Screen::height()) - p.y}};
 }
@@ -65,7 +61,7 @@ json Describe(const GamePlayGroup& board, const Domino& tile, bool onBoard) {
     }
     // Where the tile is drawn (the middle of its top), and where a tap reaches it first.
     json point = nullptr;
-    if (const engine::Camera* cam = BoardCamera(board); cam && tile.boxCollider) {
+    if (const engine::Camera* cam = board.BoardCamera(); cam && tile.boxCollider) {
         const engine::Bounds b = tile.boxCollider->bounds();
         const engine::Vector3 s =
             cam->WorldToScreenPoint({b.center.x, b.center.y + b.extents.y, b.center.z});
@@ -110,7 +106,7 @@ bool BoardReport::Animating(const engine::Scene& scene) {
 }
 
 bool BoardReport::TapPoint(const GamePlayGroup& board, const Domino& tile, engine::Vector2& point) {
-    const engine::Camera* cam = BoardCamera(board);
+    const engine::Camera* cam = board.BoardCamera();
     if (!cam || !tile.boxCollider || !tile.gameObject()->activeInHierarchy()) return false;
     const engine::OrientedBox box = tile.boxCollider->WorldBox();
     const engine::Vector3 axes[3] = {box.axis[0] * box.halfExtents.x,
@@ -131,7 +127,7 @@ bool BoardReport::TapPoint(const GamePlayGroup& board, const Domino& tile, engin
             if (!OnScreen(p)) continue;
             engine::RaycastHit hit;
             const engine::Ray ray = cam->ScreenPointToRay({p.x, p.y, 0});
-            if (engine::Physics::Raycast(ray, hit, 200.0f, GamePlayGroup::maskBar,
+            if (engine::Physics::Raycast(ray, hit, 200.0f, board.maskBar,
                                          engine::QueryTriggerInteraction::Collide) &&
                 hit.collider == tile.boxCollider) {
                 point = p;

@@ -1,6 +1,8 @@
 // Frames, pauses and clock changes, each shown to the observer.
 #include "app/GameStep.h"
 
+#include "platform/ui/CanvasUpdater.h"
+
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/time/Clock.h"
@@ -14,6 +16,9 @@ void GameStep::Frame(engine::Scene& scene, float unscaledDelta,
     // Answers that came in since the last frame are handed over before its logic.
     engine::WebRequest::Poll();
     scene.RunFrame(unscaledDelta);
+    // The UI is laid out at the end of every frame's logic, drawn or not: layout moves
+    // objects, and a frame must leave the same state headless as in a window.
+    engine::ui::CanvasUpdater::Update();
     if (render) render();
     scene.RunEndOfFrame();
     if (s_Observer.afterFrame) s_Observer.afterFrame();

@@ -285,21 +285,22 @@ int main(int argc, char** argv) {
     app::ClockSetting clock;
     if (!SetUpSeedAndClock(options, replayer.get(), seed, clock, error)) return Fail(error);
 
-    // Text is measured by the active renderer, and the UI's layout follows it. Driver sessions
-    // measure as a window and a screenshot do, so that the rectangles they report are the ones
-    // drawn; a replay measures as its recording did.
-    const bool sdlText =
-        !options.headless || options.driver || (replayer && replayer->header().renderer == "sdl");
-    if (replayer && !options.headless && replayer->header().renderer != "sdl")
+    // Text is measured by the active renderer, and the UI's layout follows it: every run
+    // measures with the font at the reference size, headless through an offscreen renderer,
+    // so that a session plays the same in a window and headless. Only a replay of a recording
+    // made with the fixed-advance measure of old measures that way again.
+    const bool nullText = replayer && replayer->header().renderer == "null";
+    const bool sdlText = !nullText;
+    if (nullText && !options.headless)
         engine::Log::Warning(
-            "this recording was made headless; a window measures text differently, so replay "
-            "it with --headless to reach the same state");
+            "this recording measured text with the fixed advance of older versions; a window "
+            "measures with the font, so replay it with --headless to reach the same state");
     std::unique_ptr<engine::SdlRenderer> offscreen;
     if (options.headless && sdlText) {
         offscreen = engine::SdlRenderer::CreateSoftware(
             options.width > 0 ? options.width : engine::Screen::kReferenceWidth,
             options.height > 0 ? options.height : engine::Screen::kReferenceHeight);
-        if (!offscreen) return Fail("no software renderer for the driver or the replay");
+        if (!offscreen) return Fail("no software renderer to measure text with");
     }
     const ActiveRenderer active(offscreen.get());
 

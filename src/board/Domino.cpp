@@ -5,6 +5,7 @@
 
 #include "board/DominoSquare.h"
 #include "board/DominoSquareData.h"
+#include "framework/EventList.h"
 #include "framework/Game.h"
 #include "framework/GameConfig.h"
 #include "generation/SquareDataConfig.h"
@@ -90,7 +91,7 @@ bool Domino::CheckObjectOverLayer() {
 void Domino::UnlockTile(bool unlock) {
     if (unlock) {
         status = Status::Unlocked;
-        if (anim && !anim->GetBool("Available")) PlaySound("Audio.DOMINO_REVEAL");
+        if (anim && !anim->GetBool("Available")) PlaySound(EventList::Audio::DOMINO_REVEAL);
         if (plateAnimator) plateAnimator->SetBool("Available", true);
     }
     if (type == Type::Bread) {
@@ -193,7 +194,7 @@ void Domino::RandomFaceDomino(bool forceRandom, bool canDupicate) {
 
 void Domino::AnimShakeSuggestionUndo() {
     if (anim) anim->SetTrigger("UndoHint");
-    PlaySound("Audio.CLICK_WRONG_TILE");
+    PlaySound(EventList::Audio::CLICK_WRONG_TILE);
 }
 
 void Domino::SetSpineAnimationGoldTile() {
@@ -223,7 +224,7 @@ void Domino::FlipDoor() {
     if (FlipTween) FlipTween->Kill();
     engine::Ref<Domino> self(this);
     engine::Tweens::DelayedCall(0.2f, [self] {
-        if (self) self->PlaySound("Audio.DOMINO_FLIP");
+        if (self) self->PlaySound(EventList::Audio::DOMINO_FLIP);
     });
     const float z = doorFace == DoorFace::TypeB ? 180.0f : 0.0f;
     auto t = engine::TransformTweens::LocalRotate(doorPieceObj->transform(), {0, 0, z}, 0.4f);
@@ -276,7 +277,7 @@ Vector3 Domino::FlightPoint(Vector3 start, Vector3 target, float s, float k,
 void Domino::MoveByCurve(Vector3 target, Vector3 endRot, std::function<void()> completeAction) {
     StopCurveMove();
     m_CurveMoving = true;
-    PlaySound("Audio.DOMINO_FLY_BOARD_HAND");
+    PlaySound(EventList::Audio::DOMINO_FLY_BOARD_HAND);
     targetPosition = target;
     targetRotation = endRot;
     const float d = MoveTime(Config());
@@ -291,8 +292,8 @@ void Domino::MoveByCurve(Vector3 target, Vector3 endRot, std::function<void()> c
         auto settle = engine::TransformTweens::Rotate(self->transform(), endRot, 0.1f,
                                                       engine::RotateMode::FastBeyond360);
         settle->SetId(self->TweenIdRotD());
-        self->PlaySound(self->type == Type::Bread ? "Audio.BREAD_CONTACT_HAND"
-                                                  : "Audio.DOMINO_CONTACT_HAND");
+        self->PlaySound(self->type == Type::Bread ? EventList::Audio::BREAD_CONTACT_HAND
+                                                  : EventList::Audio::DOMINO_CONTACT_HAND);
     });
     auto seq = engine::Tweens::Sequence();
     seq->Append(spin);
@@ -304,7 +305,7 @@ void Domino::MoveFormDeck(Vector3 target, Vector3 endRot, std::function<void()> 
     const float d = MoveTime(Config());
     engine::Ref<Domino> self(this);
     engine::Tweens::DelayedCall(0.5f * d, [self] {
-        if (self) self->PlaySound("Audio.DOMINO_DECK_TO_HAND");
+        if (self) self->PlaySound(EventList::Audio::DOMINO_DECK_TO_HAND);
     });
     targetPosition = target;
     targetRotation = endRot;

@@ -56,10 +56,10 @@ public:
     engine::Vector3 targetPosition = kNoPosition;
     std::shared_ptr<engine::Sequence> moveTileDownSequence;
     std::shared_ptr<engine::Tween> FlipTween;
-    engine::GameObject* doorPieceObj = nullptr;
+    engine::Ref<engine::GameObject> doorPieceObj;
     engine::Ref<Domino> oppositeBread;
     engine::Animator* plateAnimator = nullptr;
-    engine::GameObject* mainBodyBread = nullptr;
+    engine::Ref<engine::GameObject> mainBodyBread;
 
     void Awake() override;
     void Start() override;

@@ -26,6 +26,11 @@
 
 namespace Kavro {
 
+int GamePlayGroup::DeckLayer() {
+    static const int layer = engine::LayerMask::NameToLayer("Deck");
+    return layer;
+}
+
 void GamePlayGroup::LocateGroup() {
     Pool::Set<GamePlayGroup>(this);
 }
@@ -137,8 +142,12 @@ void GamePlayGroup::SetNewLevel(int level) {
     ResetTileHolding();
     CreateTitleDeck();
     AnimSpawnDomino();
-    if (auto* sound = SoundController()) sound->PlaySound("Audio.DOMINO_SHUFFLE");
+    if (auto* sound = SoundController()) sound->PlaySound(EventList::Audio::DOMINO_SHUFFLE);
     m_OpenRoutine = StartRoutine(OpenBoardAfterSpawn(level));
+}
+
+engine::Camera* GamePlayGroup::BoardCamera() const {
+    return mainCamera ? mainCamera.get() : engine::Camera::main();
 }
 
 engine::Routine GamePlayGroup::OpenBoardAfterSpawn(int level) {

@@ -33,7 +33,7 @@ struct DominoSquareData;
 class GamePlayGroup : public _BaseBehaviour, public IGroup {
 public:
     engine::Ref<ScreenUI> GameState;
-    engine::Camera* mainCamera = nullptr;
+    engine::Ref<engine::Camera> mainCamera;
     // When set, each new level lays the hand and the deck just below its board and moves the
     // camera so that the three fill the play area between the top and bottom bars, with no
     // tile wider than a sixth of the screen; a screen of another shape frames them again.
@@ -46,18 +46,19 @@ public:
     float playAreaSide = 16.0f;
     // A tile's largest width on screen, as a share of the screen's width.
     static constexpr float kMaxTileShare = 1.0f / 6.0f;
-    engine::Camera* uiCamera = nullptr;
-    engine::GameObject* currentLevelObj = nullptr;
+    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<engine::GameObject> currentLevelObj;
     std::vector<Domino*> listDomino;
-    Domino* titleHolding = nullptr;
-    static inline int maskBar = 0;
+    engine::Ref<Domino> titleHolding;
+    // The layers a tap on the board can hit: the tiles and the deck row.
+    int maskBar = 0;
     engine::Vector3 basePosHolding;
     bool levelInit = false;
     int numberTileCollect = 0;
     int countDeckTileSame = 0;
-    Domino* tileHoldingBase = nullptr;
+    engine::Ref<Domino> tileHoldingBase;
     std::vector<Domino*> deckDomino;
-    Domino* tileDeckBase = nullptr;
+    engine::Ref<Domino> tileDeckBase;
     engine::Vector3 basePosTileDeck;
     engine::Vector3 deckTileSpacing{-0.5f, -0.7f, 0.24f};
     int indexTileDeckBase = 0;
@@ -66,7 +67,7 @@ public:
     int numberAddTileHelperUse = 0;
     int numberGoldTileHelperUse = 0;
     int numberUndoHelperUse = 0;
-    Domino* _previousTile = nullptr;
+    engine::Ref<Domino> _previousTile;
 
     void LocateGroup() override;
     void Start() override;
@@ -75,6 +76,8 @@ public:
     // Level set-up.
     void SetNewLevel(int level);
     void FrameCameraToLevel();
+    // The camera that shows the board: `mainCamera`, or the scene's main camera.
+    engine::Camera* BoardCamera() const;
     // The play area in viewport units (0..1 across the screen, y up).
     engine::Rect PlayArea() const;
     void SetBasePosLevel();
@@ -83,6 +86,8 @@ public:
     void SetupDomino();
     void CreateTitleDeck();
     void AnimSpawnDomino();
+    // The layer of the deck's face-down row, which a tap draws from.
+    static int DeckLayer();
     static void CheckChildrenRecursive(engine::Transform* parent, std::vector<Domino*>& out);
     bool LevelHaveTileSpecial(DominoType type) const;
     DominoSettings* CurrentSettings() const;

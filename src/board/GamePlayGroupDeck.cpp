@@ -51,7 +51,7 @@ void GamePlayGroup::AddNewTileToDeck(int i) {
                                                   : Vector3::zero());
     go->set_tag("Deck");
     go->set_name("TileDeck" + std::to_string(i));
-    go->set_layer(12);
+    go->set_layer(DeckLayer());
     Domino* tile = go->GetComponent<Domino>();
     if (!tile) return;
     if (tile->anim) tile->anim->SetTrigger("Spawn");
@@ -142,11 +142,19 @@ void GamePlayGroup::CheckAddTileBonus() {
     EventController::RaiseEvent(EventList::GamePlay::ADD_STREAK_BONUS);
     auto* sound = SoundController();
     if (currentStreakBonus <= 4) {
-        if (sound) sound->PlaySound("Audio.STREAK_PIANO_" + std::to_string(indexSoundPlay));
+        // The streak climbs one note per take: notes 1 to 10.
+        static constexpr std::string_view kNotes[] = {
+            EventList::Audio::STREAK_PIANO_1, EventList::Audio::STREAK_PIANO_2,
+            EventList::Audio::STREAK_PIANO_3, EventList::Audio::STREAK_PIANO_4,
+            EventList::Audio::STREAK_PIANO_5, EventList::Audio::STREAK_PIANO_6,
+            EventList::Audio::STREAK_PIANO_7, EventList::Audio::STREAK_PIANO_8,
+            EventList::Audio::STREAK_PIANO_9, EventList::Audio::STREAK_PIANO_10};
+        if (sound && indexSoundPlay >= 1 && indexSoundPlay <= 10)
+            sound->PlaySound(kNotes[indexSoundPlay - 1]);
         return;
     }
     GetCurrentStreakReward();
-    if (sound) sound->PlaySound("Audio.STREAK_PIANO_COMPLETE");
+    if (sound) sound->PlaySound(EventList::Audio::STREAK_PIANO_COMPLETE);
     if (indexSoundPlay > 9) indexSoundPlay = 0;
 }
 
@@ -166,7 +174,7 @@ void GamePlayGroup::GetCurrentStreakReward() {
         case BonusDataReward::Gold: {
             const int amount = engine::Random::Range(5, 15);
             player->AddGold(amount);
-            if (screen) screen->SetGoldTopBar();
+            if (screen) screen->AddGoldFromStreakAnim(amount);
             break;
         }
         case BonusDataReward::UndoHelper:
@@ -218,7 +226,7 @@ void GamePlayGroup::ReplaceGoldTile() {
     AnimationMoveTile(gold, false, true);
     if (UndoGroup* undo = UndoGroups()) undo->AddDataUndo(titleHolding, gold, false, false);
     SelectedTitleHolding(gold, false, true, true);
-    if (auto* sound = SoundController()) sound->PlaySound("Audio.GOLD_TILE_TO_HAND");
+    if (auto* sound = SoundController()) sound->PlaySound(EventList::Audio::GOLD_TILE_TO_HAND);
 }
 
 }  // namespace Kavro

@@ -110,7 +110,7 @@ void GamePlayGroup::FrameCameraToLevel() {
 }
 
 void GamePlayGroup::FitCameraToFrame() {
-    engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
+    engine::Camera* cam = BoardCamera();
     if (!cam || m_FramePoints.empty()) return;
     m_FramedWidth = engine::Screen::width();
     m_FramedHeight = engine::Screen::height();

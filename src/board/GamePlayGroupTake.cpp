@@ -49,7 +49,7 @@ void GamePlayGroup::MouseDownHandle(engine::Vector2 position) {
     // A tap on a button or panel over the board belongs to the UI.
     if (const auto* ui = engine::ui::EventSystem::current(); ui && ui->IsPointerOverGameObject())
         return;
-    engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
+    engine::Camera* cam = BoardCamera();
     if (!cam) return;
     const engine::Ray ray = cam->ScreenPointToRay({position.x, position.y, 0});
     engine::RaycastHit hit;
@@ -63,7 +63,7 @@ void GamePlayGroup::CheckClickDominoTile(const engine::RaycastHit& hit) {
     Domino* tile = go ? go->GetComponent<Domino>() : nullptr;
     if (!tile || go->CompareTag("TileHold")) return;
     engine::Log::Info("Click " + go->name());
-    if (go->layer() == 12) {
+    if (go->layer() == DeckLayer()) {
         ActionClickDeck(true);
     } else if (tile->status == DominoStatus::Unlocked) {
         ActionClickTilePlay(tile, true);
@@ -158,7 +158,7 @@ Vector3 GamePlayGroup::GetEndPosTileHolding(Vector3 endRot, bool isBread) const 
 }
 
 bool GamePlayGroup::CanMatchAnyTile(bool forceCheck, Domino* tile) const {
-    const Domino* tested = tile ? tile : titleHolding;
+    const Domino* tested = tile ? tile : titleHolding.get();
     if (!tested) return true;
     for (const Domino* d : listDomino)
         if (d->status == DominoStatus::Unlocked && tested->CheckSameType(*d, forceCheck))

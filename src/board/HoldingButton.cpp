@@ -1,6 +1,7 @@
 // The hold timer and its pulse.
 #include "board/HoldingButton.h"
 
+#include "framework/EventList.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTweens.h"
@@ -13,11 +14,11 @@ void HoldingButton::OnPointerDown() {
     time = 0.0f;
     multipleUpdate = 0.0f;
     buttonPressed = true;
-    if (auto* sound = SoundController()) sound->PlaySound("Audio.HOLD_PRINT_PICTURE");
+    if (auto* sound = SoundController()) sound->PlaySound(EventList::Audio::HOLD_PRINT_PICTURE);
 }
 
 void HoldingButton::StopHolding() {
-    if (auto* sound = SoundController()) sound->StopSound("Audio.HOLD_PRINT_PICTURE");
+    if (auto* sound = SoundController()) sound->StopSound(EventList::Audio::HOLD_PRINT_PICTURE);
     buttonPressed = false;
     if (punchTween && punchTween->IsPlaying()) {
         punchTween->Kill();

@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
@@ -95,13 +96,25 @@ void EventController::LocateGroup() {
     for (IGroup* g : gameObject()->scene()->FindObjectsOfType<IGroup>()) g->LocateGroup();
 }
 
+template <typename I, typename Step>
+void EventController::Forward(const Handlers<I>& handlers, std::string_view step, Step&& call) {
+    // The lists never change once built, so a nested raise cannot disturb this walk; one
+    // handler that throws is logged and the others still run.
+    for (size_t i = 0; i < handlers.size(); ++i)
+        if (handlers[i].Ready()) {
+            I* target = handlers[i].target;
+            engine::Guarded(handlers[i].object, step, [&] { call(target); });
+        }
+}
+
 template <typename I>
 EventController::Handlers<I> EventController::Collect() const {
     Handlers<I> out;
     WalkTwoLevels([&out](engine::GameObject* go) {
         I* c = go->GetComponent<I>();
         if (!c || !c->IsActive()) return;
-        out.push_back({c, dynamic_cast<engine::Object*>(c)->aliveFlag()});
+        auto* object = dynamic_cast<engine::Object*>(c);
+        out.push_back({c, object, object->aliveFlag()});
     });
     return out;
 }
@@ -118,44 +131,40 @@ void EventController::Initialise() {
     m_IsInitialised = true;
     if (engine::Application::isEditor()) engine::Log::set_filterLogType(engine::LogType::Log);
     engine::Application::set_targetFrameRate(60);
-    for (size_t i = 0; i < m_AwakeEvents.size(); ++i)
-        if (m_AwakeEvents[i].Ready()) m_AwakeEvents[i].target->BehaviourAwake();
+    Forward(m_AwakeEvents, "BehaviourAwake", [](IEventAwake* t) { t->BehaviourAwake(); });
 }
 
 void EventController::Start() {
     if (s_Instance.get() != this || !m_IsInitialised) return;
     engine::Log::Info("EventController Start");
     s_IsCheckInstance = false;
-    for (size_t i = 0; i < m_StartEvents.size(); ++i)
-        if (m_StartEvents[i].Ready()) m_StartEvents[i].target->BehaviourStart();
+    Forward(m_StartEvents, "BehaviourStart", [](IEventStart* t) { t->BehaviourStart(); });
 }
 
 void EventController::Update() {
     const float dt = engine::Time::deltaTime();
-    for (size_t i = 0; i < m_UpdateEvents.size(); ++i)
-        if (m_UpdateEvents[i].Ready()) m_UpdateEvents[i].target->BehaviourUpdate(dt);
+    Forward(m_UpdateEvents, "BehaviourUpdate", [dt](IEventUpdate* t) { t->BehaviourUpdate(dt); });
 }
 
 void EventController::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
-    for (size_t i = 0; i < m_FixedUpdateEvents.size(); ++i)
-        if (m_FixedUpdateEvents[i].Ready()) m_FixedUpdateEvents[i].target->BehaviourFixedUpdate(dt);
+    Forward(m_FixedUpdateEvents, "BehaviourFixedUpdate",
+            [dt](IEventFixedUpdate* t) { t->BehaviourFixedUpdate(dt); });
 }
 
 void EventController::LateUpdate() {
     const float dt = engine::Time::deltaTime();
-    for (size_t i = 0; i < m_LateUpdateEvents.size(); ++i)
-        if (m_LateUpdateEvents[i].Ready()) m_LateUpdateEvents[i].target->BehaviourLateUpdate(dt);
+    Forward(m_LateUpdateEvents, "BehaviourLateUpdate",
+            [dt](IEventLateUpdate* t) { t->BehaviourLateUpdate(dt); });
 }
 
 void EventController::OnApplicationPause(bool pause) {
-    for (size_t i = 0; i < m_PauseAppEvents.size(); ++i)
-        if (m_PauseAppEvents[i].Ready()) m_PauseAppEvents[i].target->BehaviourPauseApp(pause);
+    Forward(m_PauseAppEvents, "BehaviourPauseApp",
+            [pause](IEventPauseApp* t) { t->BehaviourPauseApp(pause); });
 }
 
 void EventController::OnApplicationQuit() {
-    for (size_t i = 0; i < m_QuitAppEvents.size(); ++i)
-        if (m_QuitAppEvents[i].Ready()) m_QuitAppEvents[i].target->BehaviourQuitApp();
+    Forward(m_QuitAppEvents, "BehaviourQuitApp", [](IEventQuitApp* t) { t->BehaviourQuitApp(); });
 }
 
 void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& param) {
@@ -166,9 +175,7 @@ void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& p
 }
 
 void EventController::RaiseEventLocal(std::string_view gameEvent, const EventParam& param) {
-    // The lists never change once built, so a nested raise cannot disturb this walk.
-    for (size_t i = 0; i < m_Listeners.size(); ++i)
-        if (m_Listeners[i].Ready()) m_Listeners[i].target->OnEventRaise(gameEvent, param);
+    Forward(m_Listeners, gameEvent, [&](IEventListener* t) { t->OnEventRaise(gameEvent, param); });
 }
 
 void EventController::RaiseEventDelay(float timeDelay, std::string_view gameEvent,

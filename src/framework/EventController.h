@@ -35,7 +35,8 @@ public:
 
     // Hands the event at once to every active listener of the dispatcher in charge; dropped
     // silently when there is none. Re-entrant: a handler may raise further events, which are
-    // fully dispatched before the outer dispatch goes on. Exceptions are not caught.
+    // fully dispatched before the outer dispatch goes on. A listener that throws is logged
+    // with the event's name, and the other listeners still hear the event.
     static void RaiseEvent(std::string_view gameEvent, const EventParam& param = EventParam());
     // The same after `timeDelay` seconds of scaled game time, on the dispatcher in charge.
     static void RaiseEventDelay(float timeDelay, std::string_view gameEvent,
@@ -60,6 +61,7 @@ private:
     template <typename I>
     struct Handler {
         I* target;
+        engine::Object* object;       // the same behaviour, named in a fault's log line
         std::shared_ptr<bool> alive;  // the object's liveness: a destroyed one is skipped
         bool Ready() const { return *alive && target->IsActive(); }
     };
@@ -75,6 +77,8 @@ private:
     void WalkTwoLevels(Visit&& visit) const;
     template <typename I>
     Handlers<I> Collect() const;
+    template <typename I, typename Step>
+    static void Forward(const Handlers<I>& handlers, std::string_view step, Step&& call);
     engine::Routine DelayRaise(float timeDelay, std::string gameEvent, EventParam param);
 
     static inline engine::Ref<EventController> s_Instance;

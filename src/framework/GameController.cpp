@@ -169,7 +169,7 @@ void GameController::AddTileHelper() {
     PlayerSecret* player = PlayerData();
     if (player && Wallet::TakeHelper(*player, HelperKind::AddTile)) {
         PushUsedHelper(HelperKind::AddTile);
-        if (auto* sound = SoundController()) sound->PlaySound("Audio.HELPER_ADD_3TILE");
+        if (auto* sound = SoundController()) sound->PlaySound(EventList::Audio::HELPER_ADD_3TILE);
         if (board) {
             board->AddTileToDeck(3);
             board->numberAddTileHelperUse += 1;

@@ -19,12 +19,12 @@ namespace Kavro {
 
 class StreakRewardHolder : public _BaseBehaviour {
 public:
-    engine::GameObject* goldIcon = nullptr;
-    engine::GameObject* undoIcon = nullptr;
-    engine::GameObject* bonusTileIcon = nullptr;
-    engine::GameObject* goldenTileIcon = nullptr;
+    engine::Ref<engine::GameObject> goldIcon;
+    engine::Ref<engine::GameObject> undoIcon;
+    engine::Ref<engine::GameObject> bonusTileIcon;
+    engine::Ref<engine::GameObject> goldenTileIcon;
     // The icon showing, and whether the holder was hidden since.
-    engine::GameObject* currentIcon = nullptr;
+    engine::Ref<engine::GameObject> currentIcon;
     bool hidden = false;
 
     // Shows the icon of `rewardType`. With `haveAnim` the icon shown before shrinks away

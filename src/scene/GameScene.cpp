@@ -38,11 +38,9 @@ void BuildGameScene(engine::Scene& scene) {
     AddUiControllers(ctx);
     AddTutorialControllers(ctx);
     AddDevtoolsControllers(ctx);
-    AddFrameworkControllers(ctx);
 
     AddBoardGroups(ctx);
     AddUiGroups(ctx);
-    AddFrameworkGroups(ctx);
 
     AddModules(ctx);
 }

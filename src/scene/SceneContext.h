@@ -44,16 +44,14 @@ void AddServicesControllers(SceneContext& ctx);  // services hub, A/B tests, not
 void AddAdsControllers(SceneContext& ctx);       // ads
 void AddShopControllers(SceneContext& ctx);      // purchases and restore
 // Controllers under ctx.dispatcher:
-void AddDataControllers(SceneContext& ctx);       // the data controller, holder of the config
-void AddGameFlowControllers(SceneContext& ctx);   // the game flow controller
-void AddUiControllers(SceneContext& ctx);         // UI flow, sound
-void AddTutorialControllers(SceneContext& ctx);   // tutorial
-void AddDevtoolsControllers(SceneContext& ctx);   // cheat code and test controllers
-void AddFrameworkControllers(SceneContext& ctx);  // the template controller
+void AddDataControllers(SceneContext& ctx);      // the data controller, holder of the config
+void AddGameFlowControllers(SceneContext& ctx);  // the game flow controller
+void AddUiControllers(SceneContext& ctx);        // UI flow, sound
+void AddTutorialControllers(SceneContext& ctx);  // tutorial
+void AddDevtoolsControllers(SceneContext& ctx);  // cheat code and test controllers
 // Groups and screens, as roots:
-void AddBoardGroups(SceneContext& ctx);      // board and undo
-void AddUiGroups(SceneContext& ctx);         // canvas, screens, popups, toasts, effects
-void AddFrameworkGroups(SceneContext& ctx);  // the template group
+void AddBoardGroups(SceneContext& ctx);  // board and undo
+void AddUiGroups(SceneContext& ctx);     // canvas, screens, popups, toasts, effects
 // Modules under ctx.modules (developer menu, spreadsheet relay, notification behaviour; each
 // implements Kavro::IModule so that the host publishes it):
 void AddModules(SceneContext& ctx);

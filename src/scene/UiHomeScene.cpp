@@ -153,10 +153,6 @@ Kavro::PopupComing* NavPanel(engine::Transform* canvas, const std::string& name,
     popup->title = title;
     UINode bg = UIBuilder::Image(root, "Background", Shade(colour, 0.55f));
     bg.Stretch();
-    UINode glow = UIBuilder::Image(root, "Glow", kWhite,
-                                   art::UiArt::Disc(Shade(colour, -0.2f), colour, colour));
-    glow.Anchor(AnchorPreset::Center).Size(900, 900).Pos(0, 120);
-    glow.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0.25f); });
     UINode head = Panel(root, "Header", Shade(colour, -0.2f), colour, Shade(colour, 0.5f));
     head.Anchor(AnchorPreset::Top).Size(760, 160).Pos(0, -90);
     UINode t = Caption(head, "Title", title, 72, Shade(colour, 0.55f));

@@ -10,9 +10,9 @@ namespace Kavro {
 void RevMilestone::InitRev(float savedRev) {
     if (step <= 0) return;
     value = step * (std::floor(savedRev / step) + 1);
-    engine::Log::Warning("Init Rev:" + eventName);
-    engine::Log::Warning("Init Last Rev:" + std::to_string(savedRev));
-    engine::Log::Warning("Init new milestone:" + std::to_string(value));
+    engine::Log::Info("Init Rev:" + eventName);
+    engine::Log::Info("Init Last Rev:" + std::to_string(savedRev));
+    engine::Log::Info("Init new milestone:" + std::to_string(value));
 }
 
 float RevMilestone::RaiseRev(float rev, float lastRev) const {

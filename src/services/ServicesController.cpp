@@ -13,6 +13,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/core/GameObject.h"
+#include "platform/sdk/AnalyticsCollector.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/time/Wait.h"
@@ -209,6 +210,7 @@ void ServicesController::InitServices() {
     m_FirebaseAnalytic = firebase.get();
     m_ListAnalytics.push_back(std::move(firebase));
     engine::Log::Warning("Firebase Analytic SDK Version: " + config->firebaseSDKVersion);
+    engine::sdk::AnalyticsCollector::set_url(config->analyticsCollectorUrl);
     Step("Sinks");
 
     m_DataRemote = std::make_unique<RemoteConfigMock>(*m_Json, config->isTestRemoteConfig,
@@ -292,6 +294,7 @@ void ServicesController::RaiseInitEvent(const std::string& sEvent) {
 
 void ServicesController::BehaviourUpdate(float /*deltaTime*/) {
     engine::MainThreadDispatcher::RunPending();
+    engine::sdk::AnalyticsCollector::Poll();
 }
 
 void ServicesController::BehaviourPauseApp(bool pause) {

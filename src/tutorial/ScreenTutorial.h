@@ -23,18 +23,18 @@ class TutorialHand;
 class ScreenTutorial : public ScreenUI {
 public:
     // The hint panels.
-    engine::GameObject* tutLevel_1 = nullptr;
-    engine::GameObject* tutDeckHelper = nullptr;
-    engine::GameObject* tutStrekBonus = nullptr;
-    engine::GameObject* tutGoldTileBonus = nullptr;
-    engine::GameObject* tutUndo = nullptr;
+    engine::Ref<engine::GameObject> tutLevel_1;
+    engine::Ref<engine::GameObject> tutDeckHelper;
+    engine::Ref<engine::GameObject> tutStrekBonus;
+    engine::Ref<engine::GameObject> tutGoldTileBonus;
+    engine::Ref<engine::GameObject> tutUndo;
     // The hands that point at buttons.
     engine::Ref<TutorialHand> rightHandTutorial;
     engine::Ref<TutorialHand> leftHandTutorial;
     // The special-tile popups and their continue buttons.
-    engine::GameObject* popupWoodenDoorTile = nullptr;
+    engine::Ref<engine::GameObject> popupWoodenDoorTile;
     engine::Ref<engine::ui::Button> continueWoodenTileBtn;
-    engine::GameObject* popupBreadTile = nullptr;
+    engine::Ref<engine::GameObject> popupBreadTile;
     engine::Ref<engine::ui::Button> continueBreadTile;
 
     void Awake() override;

@@ -93,9 +93,14 @@ void TutorialHand::Follow() {
     if (std::fabs(now.x - wanted.x) > 0.01f || std::fabs(now.y - wanted.y) > 0.01f)
         self->set_anchoredPosition(wanted);
     const bool turnOver = screen.y < kTurnOverBelow * engine::Screen::kReferenceHeight;
-    if (art && (turnOver != m_TurnedOver || art->localScale().x != (mirrored ? -1.0f : 1.0f))) {
+    // Near a side the hand reaches in from the other side, whichever hand it is.
+    const float width = engine::Screen::kReferenceWidth;
+    const bool mirror = screen.x < kSideShare * width            ? false
+                        : screen.x > (1.0f - kSideShare) * width ? true
+                                                                 : mirrored;
+    if (art && (turnOver != m_TurnedOver || art->localScale().x != (mirror ? -1.0f : 1.0f))) {
         m_TurnedOver = turnOver;
-        art->set_localScale({mirrored ? -1.0f : 1.0f, turnOver ? -1.0f : 1.0f, 1.0f});
+        art->set_localScale({mirror ? -1.0f : 1.0f, turnOver ? -1.0f : 1.0f, 1.0f});
         if (m_Bobbing) StartBob();
     }
 }

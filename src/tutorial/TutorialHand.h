@@ -1,7 +1,8 @@
 // A pointing hand of the tutorial overlay: it keeps its fingertip on a UI button or on a board
 // tile's drawn point, every frame, so that it follows a camera that moves between levels and a
 // layout that changes size. Near the bottom of the screen it turns over and points down from
-// above, so that it never hangs off the screen. While it points it bobs gently.
+// above, and near a side it reaches in from the other side, so that it never hangs off the
+// screen. While it points it bobs gently.
 //
 // Its object is the hand's anchor (the fingertip) and spans nothing; the first child is the part
 // that the show and hide animations scale; the picture under that child flips and bobs. The
@@ -32,6 +33,9 @@ public:
     static constexpr float kBobSeconds = 0.55f;
     // Targets whose point is below this share of the screen height get a hand from above.
     static constexpr float kTurnOverBelow = 0.3f;
+    // Targets within this share of the screen width from a side get a hand from the other
+    // side, so that it stays on the screen; between them each hand keeps its own side.
+    static constexpr float kSideShare = 0.3f;
 
     // The picture that flips and bobs; mirrored for a left hand.
     engine::Ref<engine::ui::RectTransform> art;

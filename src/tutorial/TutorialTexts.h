@@ -16,7 +16,7 @@ struct TutorialTexts {
     std::string tutUndo = "Your last tile had a match! Undo the draw, free this time";
     std::string woodenTitle = "Door Tiles";
     std::string woodenText =
-        "A door shows one face at a time. Every tile you take flips all the doors.";
+        "A door shows one face at a time. Each tile you take flips every door.";
     std::string breadTitle = "Bread Tiles";
     std::string breadText =
         "Two halves share one loaf. Tap either half: the one that matches comes to your hand.";

@@ -16,19 +16,19 @@ void SoundController::LocateController() {
 }
 
 void SoundController::Start() {
-    if (MusicOn()) PlayMucic("Audio.BACKGROUND");
+    if (MusicOn()) PlayMucic(EventList::Audio::BACKGROUND);
 }
 
 void SoundController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
     if (gameEvent == EventList::GamePlay::LEVEL_WIN) {
-        PlaySound("Audio.TRUMPET_WIN");
+        PlaySound(EventList::Audio::TRUMPET_WIN);
     } else if (gameEvent == EventList::GamePlay::ON_SOUND_SETTING) {
         SetMuteAllSound(!SoundOn());
     } else if (gameEvent == EventList::GamePlay::ON_MUSIC_SETTING) {
         SetMuteAllMusic(true);
-        if (MusicOn()) PlayMucic("Audio.BACKGROUND");
+        if (MusicOn()) PlayMucic(EventList::Audio::BACKGROUND);
     } else if (gameEvent == EventList::GamePlay::ON_CLAIM_GOLD) {
-        if (SoundOn()) PlaySound("Audio.GOLD_CLAIM_EFFECT");
+        if (SoundOn()) PlaySound(EventList::Audio::GOLD_CLAIM_EFFECT);
     }
 }
 

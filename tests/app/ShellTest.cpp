@@ -107,4 +107,54 @@ TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
     EXPECT_LE(recDrawn, 120) << rec.output;
 }
 
+// One recording, made headless through the driver, replays to the end both headless and in a
+// window: the game's state does not depend on which renderer measures its text.
+TEST(ShellTest, AHeadlessRecordingReplaysTheSameInAWindow) {
+    testing_support::TempFolder folder{"shell"};
+    const std::string rec = folder.str() + "/level1.rec";
+    // Level 1 won by its stored line (its tiles taken in the order of level_001.line.json),
+    // the win screen declined, and level 2 begun.
+    std::string commands = R"({"cmd":"settle"})"
+                           "\n";
+    for (const char* step : {"Domino5", "Domino0", "Domino3", "Domino1", "Domino2", "Domino4"})
+        commands += std::string(R"({"cmd":"tap_tile","tile":")") + step +
+                    R"("})"
+                    "\n" +
+                    R"({"cmd":"settle"})"
+                    "\n";
+    commands += R"({"cmd":"wait","seconds":5})"
+                "\n";
+    commands += R"({"cmd":"press","path":"Canvas/ScreenLevelWin/RewardPanel/noThanksBtn"})"
+                "\n";
+    commands += R"({"cmd":"settle"})"
+                "\n"
+                R"({"cmd":"tap_deck"})"
+                "\n";
+    commands += R"({"cmd":"wait","seconds":2})"
+                "\n"
+                R"({"cmd":"state"})"
+                "\n";
+    const std::string script = folder.str() + "/commands.jsonl";
+    FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(commands.c_str(), f);
+    std::fclose(f);
+    const ProcessResult made = RunDomino(
+        "--headless --driver --seed 7 --clock 2026-01-05T10:00:00 "
+        "--record " +
+        rec + " < " + script);
+    ASSERT_EQ(made.status, 0) << made.output;
+    ASSERT_NE(made.output.find("\"level\":2"), std::string::npos)
+        << "the recording reaches level 2: " << made.output;
+
+    const std::string env =
+        "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    for (const std::string& how : {std::string("--headless"), std::string("")}) {
+        SCOPED_TRACE(how.empty() ? "window" : "headless");
+        const ProcessResult replay = RunDomino(how + " --replay " + rec, env);
+        EXPECT_EQ(replay.status, 0) << replay.output;
+        EXPECT_NE(replay.output.find("\"complete\":true"), std::string::npos) << replay.output;
+    }
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(CoverTest, TakenTilesAndTheDeckNeverCover) {
     above->set_enabled(false);  // taken into the hand
     EXPECT_FALSE(Covered(tile));
     above->set_enabled(true);
-    above->gameObject()->set_layer(12);  // a deck tile
+    above->gameObject()->set_layer(engine::LayerMask::NameToLayer("Deck"));
     EXPECT_FALSE(Covered(tile));
     above->gameObject()->set_layer(engine::LayerMask::NameToLayer("Domino"));
     above->set_isTrigger(true);  // trigger colliders count

@@ -1,5 +1,5 @@
 // The dispatcher: single instance, discovery and collection depth, the step passes, event
-// dispatch order, the consent gate and the delayed raise.
+// dispatch order, a throwing listener, the consent gate and the delayed raise.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -161,6 +161,19 @@ TEST_F(EventControllerTest, NestedRaiseReachesEveryoneBeforeTheOuterGoesOn) {
     EventController::RaiseEvent("outer");
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:outer", "b:outer", "a:inner", "b:inner",
                                                  "z:inner", "z:outer"}));
+}
+
+TEST_F(EventControllerTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
+    testing_support::LogCapture logs;
+    BuildDispatcher();
+    a->onEvent = [](std::string_view) { throw std::runtime_error("no screen"); };
+    g_Calls.clear();
+    EventController::RaiseEvent("GamePlay.LEVEL_WIN");
+    EventController::RaiseEvent("GamePlay.NEW_GAME");
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:GamePlay.LEVEL_WIN", "b:GamePlay.LEVEL_WIN",
+                                                 "a:GamePlay.NEW_GAME", "b:GamePlay.NEW_GAME"}));
+    EXPECT_TRUE(
+        logs.Contains("'a' (Probe): GamePlay.LEVEL_WIN threw: no screen", engine::LogType::Error));
 }
 
 TEST_F(EventControllerTest, RaiseWithoutDispatcherIsDropped) {

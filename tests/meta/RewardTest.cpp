@@ -91,7 +91,7 @@ TEST_F(RewardPanelTest, PaysEveryRewardOnceAfterTheReveal) {
 
 TEST_F(RewardPanelTest, StreakHolderShowsOneIconAndNoneForAnUnknownType) {
     auto* holder = scene.CreateGameObject("Holder")->AddComponent<Kavro::StreakRewardHolder>();
-    for (engine::GameObject** icon :
+    for (engine::Ref<engine::GameObject>* icon :
          {&holder->goldIcon, &holder->undoIcon, &holder->bonusTileIcon, &holder->goldenTileIcon})
         *icon = scene.CreateGameObject("Icon", holder->transform());
     int done = 0;

@@ -50,14 +50,11 @@ TEST_F(GameSceneBootTest, DispatcherWakesStartsAndRegistersTheScene) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
     ASSERT_NE(Kavro::EventController::Instance(), nullptr);
     EXPECT_NE(Kavro::EventController::StaticObjects(), nullptr);
-    EXPECT_NE(Kavro::Controllers::Get<Kavro::_EmptyController>(), nullptr);
-    EXPECT_NE(Kavro::Pool::Get<Kavro::_EmptyGroup>(), nullptr);
     EXPECT_EQ(Kavro::Pool::Get<Kavro::GameConfig>()->levelBackHome, 5);
     EXPECT_NE(Kavro::ModuleController::instance.get(), nullptr);
     EXPECT_EQ(engine::Log::filterLogType(), engine::LogType::Warning) << "log switch off";
-
-    Kavro::EventController::RaiseEvent("NONE");
-    EXPECT_TRUE(log.Contains("event none", engine::LogType::Log));
+    EXPECT_EQ(Kavro::Controllers::Get<Kavro::_EmptyController>(), nullptr)
+        << "the templates are copied, never shipped";
 }
 
 TEST_F(GameSceneBootTest, LogSwitchOnPrintsTheStartUp) {

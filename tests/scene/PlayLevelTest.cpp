@@ -73,6 +73,37 @@ TEST_F(PlayLevelTest, LevelOneIsWonTapByTapAndTheNextLevelFollows) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
+// The game and the level tool's rules agree on late boards too: staggered layers up to five
+// deep, tiles turned across the rows, doors and bread, each won by taps along its stored line.
+class LateLevelTest : public testing_support::PlayLevelFixture,
+                      public testing::WithParamInterface<int> {};
+
+TEST_P(LateLevelTest, IsWonTapByTapAlongItsStoredLine) {
+    const int level = GetParam();
+    scene.Load(scene::BuildGameScene);
+    WaitUntilOpen();
+    // A player this far has seen every hint.
+    Kavro::PlayerSecret* p = Player();
+    p->passTutorialStreakBonus = p->passTutorialGoldTile = p->passTutorialUndo = true;
+    p->passTutorialAlbumHome = p->passTutorialWoodenTile = p->passTutorialBreadTile = true;
+    p->level = level;
+    Kavro::EventController::RaiseEvent(Kavro::EventList::GamePlay::NEW_GAME);
+    WaitUntilOpen();
+    ASSERT_EQ(Board()->level(), level);
+    bool doors = false, bread = false, turned = false;
+    for (const Domino* d : Board()->listDomino) {
+        doors = doors || d->type == Kavro::DominoType::DoorFlip;
+        bread = bread || d->type == Kavro::DominoType::Bread;
+        turned = turned || d->transform()->eulerAngles().y != 0;
+    }
+    EXPECT_TRUE(doors && (bread || turned));
+    PlayLine(level);
+    EXPECT_TRUE(Board()->listDomino.empty());
+    EXPECT_EQ(Player()->level, level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FanAndLast, LateLevelTest, testing::Values(193, 200));
+
 TEST_F(PlayLevelTest, AWrongTapShakesAndUndoPutsATakeBack) {
     scene.Load(scene::BuildGameScene);
     WaitUntilOpen();

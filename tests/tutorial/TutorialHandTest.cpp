@@ -1,6 +1,9 @@
 // A hand keeps its fingertip on what it points at: a tile seen through a camera that moves, a
-// button that moves, and it turns over to point down at buttons near the bottom.
+// button that moves; it turns over to point down at buttons near the bottom and reaches in from
+// the far side at buttons near a side.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "board/Domino.h"
 #include "platform/physics/Camera.h"
@@ -50,6 +53,15 @@ TEST_F(TutorialHandTest, AUiHandFollowsAMovingButtonAndTurnsOverNearTheBottom) {
         Frames(2);
         ExpectNear(Fingertip(hand), CentreOf(target));
         EXPECT_EQ(hand->art->localScale().y, target == undo ? -1.0f : 1.0f);
+    }
+
+    // The left hand reaches a button near the left side from the right, as the right hand does.
+    Kavro::TutorialHand* left = Overlay()->leftHandTutorial.get();
+    Overlay()->ShowElement(left->gameObject(), true);
+    for (auto [target, x] : {std::pair{undo, 1.0f}, std::pair{slot, -1.0f}}) {
+        left->PointAt(target);
+        Frames(2);
+        EXPECT_EQ(left->art->localScale().x, x);
     }
 
     const engine::Vector2 was = CentreOf(slot);

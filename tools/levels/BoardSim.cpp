@@ -47,20 +47,29 @@ SimLevel SimLevel::Make(const LevelData& data, const SimRules& rules) {
                     std::fabs(c->bounds().max().y - colliders[i]->bounds().max().y) < 1e-3f)
                     s.sameHeightOverlaps.push_back({static_cast<int>(i), static_cast<int>(j)});
     }
+    s.covers.resize(colliders.size());
+    for (size_t i = 0; i < colliders.size(); ++i)
+        for (int j : s.coveredBy[i]) s.covers[j].push_back(static_cast<int>(i));
     return s;
 }
 
 BoardSim::BoardSim(const SimLevel& level)
-    : m_Level(level), m_Taken(level.size(), 0), m_DeckLeft(level.data.numerStartHandDominos) {}
+    : m_Level(level),
+      m_Taken(level.size(), 0),
+      m_CoversLeft(level.size(), 0),
+      m_DeckLeft(level.data.numerStartHandDominos) {
+    for (int i = 0; i < level.size(); ++i) {
+        m_CoversLeft[i] = static_cast<uint16_t>(level.coveredBy[i].size());
+        if (m_CoversLeft[i] == 0) m_Free.push_back(i);
+    }
+}
 
 void BoardSim::Start() {
     Draw();
 }
 
 bool BoardSim::IsFree(int i) const {
-    for (int j : m_Level.coveredBy[i])
-        if (!m_Taken[j]) return false;
-    return true;
+    return m_CoversLeft[i] == 0;
 }
 
 Kavro::DominoDoorFace BoardSim::DoorFaceNow(int i) const {
@@ -76,9 +85,7 @@ bool BoardSim::HandMatches(int i, bool forceHorizontal) const {
     const int* tb = t.faceB >= 0 ? &t.faceB : nullptr;
     const int* ha = m_Hand.a >= 0 ? &m_Hand.a : nullptr;
     const int* hb = m_Hand.b >= 0 ? &m_Hand.b : nullptr;
-    const auto open = Kavro::OpenFaces<int>(
-        m_Hand.type, Kavro::MatchPose(m_Hand.euler, m_Level.rules.orientations), forceHorizontal,
-        ha, hb);
+    const auto open = Kavro::OpenFaces<int>(m_Hand.type, m_Hand.pose, forceHorizontal, ha, hb);
     const DominoType type = t.type == DominoType::Moves ? DominoType::Normal : t.type;
     return Kavro::Matches<int>(m_Hand.type, open,
                                Kavro::ExposedFaces<int>(type, DoorFaceNow(i), ta, tb));
@@ -93,22 +100,21 @@ std::vector<int> BoardSim::OpenFaces() const {
     if (m_Hand.id == kNoHand) return out;
     const int* ha = m_Hand.a >= 0 ? &m_Hand.a : nullptr;
     const int* hb = m_Hand.b >= 0 ? &m_Hand.b : nullptr;
-    const auto open = Kavro::OpenFaces<int>(
-        m_Hand.type, Kavro::MatchPose(m_Hand.euler, m_Level.rules.orientations), false, ha, hb);
+    const auto open = Kavro::OpenFaces<int>(m_Hand.type, m_Hand.pose, false, ha, hb);
     for (int k = 0; k < open.count; ++k) out.push_back(*open.ids[k]);
     return out;
 }
 
 bool BoardSim::AnyTake() const {
-    for (int i = 0; i < m_Level.size(); ++i)
-        if (CanTake(i)) return true;
+    for (int i : m_Free)
+        if (Matches(i)) return true;
     return false;
 }
 
 std::vector<int> BoardSim::Takeable() const {
     std::vector<int> out;
-    for (int i = 0; i < m_Level.size(); ++i)
-        if (CanTake(i)) out.push_back(i);
+    for (int i : m_Free)
+        if (Matches(i)) out.push_back(i);
     return out;
 }
 
@@ -123,19 +129,25 @@ void BoardSim::Hold(int id, DominoType type, int a, int b, bool forceHorizontal)
         h.type = m_Hand.type;
         h.a = m_Hand.a >= 0 ? &m_Hand.a : nullptr;
         h.b = m_Hand.b >= 0 ? &m_Hand.b : nullptr;
-        h.logical = Kavro::MatchPose(m_Hand.euler, m_Level.rules.orientations);
+        h.logical = m_Hand.pose;
         // A settled hand: its current angles are its logical ones.
         h.currentIsHorizontal = m_Hand.euler == m_Level.rules.orientations.horizontalTile;
         pose = Kavro::RotationForHolding<int>(forceHorizontal, na, nb, &h);
     }
     const engine::Vector3 euler = Kavro::PoseEuler(pose, m_Level.rules.orientations, m_Hand.euler);
-    m_Hand = {id, type, a, b, euler};
+    m_Hand = {id, type, a, b, euler, Kavro::MatchPose(euler, m_Level.rules.orientations)};
 }
 
 void BoardSim::Take(int i) {
     const LevelTileData& t = m_Level.data.tiles[i];
     m_Taken[i] = 1;
     ++m_TakenCount;
+    if (const auto it = std::lower_bound(m_Free.begin(), m_Free.end(), i);
+        it != m_Free.end() && *it == i)
+        m_Free.erase(it);
+    for (int j : m_Level.covers[i])
+        if (--m_CoversLeft[j] == 0)
+            m_Free.insert(std::lower_bound(m_Free.begin(), m_Free.end(), j), j);
     DominoType type = t.type == DominoType::Moves ? DominoType::Normal : t.type;
     if (t.door) type = DominoType::Normal;  // the leaf comes off in the hand
     Hold(i, type, t.faceA, t.faceB, false);
@@ -151,9 +163,7 @@ int BoardSim::AuthoredFace(bool typeA) const {
 
 bool BoardSim::DrawIsAuthored() const {
     if (m_DeckLeft <= 0) return false;
-    bool anyUnlocked = false;
-    for (int i = 0; i < m_Level.size() && !anyUnlocked; ++i) anyUnlocked = !IsTaken(i) && IsFree(i);
-    if (!Kavro::DeckDraw::UsesAuthoredFaces(m_Misses, m_Level.rules.maxMisses, !anyUnlocked))
+    if (!Kavro::DeckDraw::UsesAuthoredFaces(m_Misses, m_Level.rules.maxMisses, m_Free.empty()))
         return false;
     return AuthoredFace(true) >= 0 && AuthoredFace(false) >= 0;
 }
@@ -164,8 +174,7 @@ void BoardSim::Draw() {
         return;
     }
     std::vector<int> faces;
-    for (int i = 0; i < m_Level.size(); ++i) {
-        if (IsTaken(i) || !IsFree(i)) continue;
+    for (int i : m_Free) {
         const LevelTileData& t = m_Level.data.tiles[i];
         for (int f : {t.faceA, t.faceB})
             if (f >= 0 && std::find(faces.begin(), faces.end(), f) == faces.end())
@@ -184,8 +193,7 @@ void BoardSim::Draw() {
     --m_DeckLeft;
     Hold(-1 - m_Draws, DominoType::Normal, a, b, true);
     bool matches = false;
-    for (int i = 0; i < m_Level.size() && !matches; ++i)
-        matches = !IsTaken(i) && IsFree(i) && HandMatches(i, true);
+    for (size_t k = 0; k < m_Free.size() && !matches; ++k) matches = HandMatches(m_Free[k], true);
     m_Misses = Kavro::DeckDraw::NextMissCount(matches, m_Misses);
     ++m_Draws;
 }
@@ -198,7 +206,7 @@ std::string BoardSim::Key() const {
     const int32_t hand = m_Hand.id;
     std::memcpy(&k[p], &hand, 4);
     // Settled hands only ever take one of the known orientations.
-    const Kavro::PoseMatch pose = Kavro::MatchPose(m_Hand.euler, m_Level.rules.orientations);
+    const Kavro::PoseMatch& pose = m_Hand.pose;
     k[p + 4] = static_cast<char>(pose.zero | pose.horizontal << 1 | pose.vertical << 2 |
                                  pose.verticalRevert << 3);
     k[p + 7] = static_cast<char>(m_Draws);

@@ -31,6 +31,7 @@ struct SimLevel {
     SimRules rules;
     LevelData data;
     std::vector<std::vector<int>> coveredBy;              // tiles whose collider covers tile i
+    std::vector<std::vector<int>> covers;                 // tiles that tile i covers
     std::vector<std::pair<int, int>> sameHeightOverlaps;  // tiles sharing volume at one height
 
     // Builds the colliders of the level in a scratch scene and asks the shared cover test.
@@ -77,6 +78,7 @@ private:
         Kavro::DominoType type = Kavro::DominoType::Normal;
         int a = -1, b = -1;
         engine::Vector3 euler;
+        Kavro::PoseMatch pose;  // the orientation euler matches, worked out once per hold
     };
     bool HandMatches(int i, bool forceHorizontal) const;
     void Hold(int id, Kavro::DominoType type, int a, int b, bool forceHorizontal);
@@ -84,6 +86,8 @@ private:
 
     const SimLevel& m_Level;
     std::vector<uint8_t> m_Taken;
+    std::vector<uint16_t> m_CoversLeft;  // tiles still on the board over each tile
+    std::vector<int> m_Free;             // tiles on the board with nothing over them, in order
     int m_TakenCount = 0;
     int m_DoorFlips = 0;
     Hand m_Hand;

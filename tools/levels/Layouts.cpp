@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <tuple>
@@ -36,20 +38,74 @@ void Grid(std::vector<LevelTileData>& out, int cols, int rows, int layer, float 
 // grid steps, so that a staggered layer's cells sit on the corners of the cells below.
 using Cell = std::pair<int, int>;  // x, z in grid steps
 
-// Lays dominoes over a layer's cells, far row first: a row's run of cells pairs up along the
-// row, and a run of odd length leaves one cell, as near its middle as can be, to pair across
-// rows with a turned tile. A cell that finds no partner stays empty.
+// Lays dominoes over a layer's cells: first along the rows, far row first, each odd run
+// leaving its spare cell as near its middle as can be; then every cell still without a partner
+// looks for an augmenting path (the cells of a grid split into two colours like a chessboard,
+// and each tile joins one of each), so that as few cells as can be stay empty and the tiles
+// turn across the rows only where the outline needs them to.
 void TileCells(const std::set<Cell>& cells, int layer, std::vector<LevelTileData>& out,
                std::set<Cell>& covered) {
-    std::set<Cell> used;
+    std::map<Cell, Cell> partner;
     std::vector<int> rows;
     for (const auto& [x, z] : cells) rows.push_back(z);
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    auto open = [&](Cell c) { return cells.count(c) && !used.count(c); };
-    auto lay = [&](Cell a, Cell b) {
-        used.insert(a);
-        used.insert(b);
+    auto join = [&](Cell a, Cell b) {
+        partner[a] = b;
+        partner[b] = a;
+    };
+    for (int z : rows) {
+        std::vector<int> xs;
+        for (const auto& [x, cz] : cells)
+            if (cz == z) xs.push_back(x);
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i < xs.size();) {
+            size_t j = i + 1;
+            while (j < xs.size() && xs[j] == xs[j - 1] + 2) ++j;
+            const int n = static_cast<int>(j - i);
+            // The spare cell must leave even runs on both sides of it.
+            const int spare = n % 2 == 1 ? (n / 2) & ~1 : -1;
+            for (int k = 0; k + 1 < n;) {
+                if (k == spare) {
+                    ++k;
+                    continue;
+                }
+                join({xs[i + k], z}, {xs[i + k + 1], z});
+                k += 2;
+            }
+            i = j;
+        }
+    }
+    // Neighbours along the row first, so that a path keeps tiles flat where it can.
+    auto neighbours = [&](Cell c) {
+        std::vector<Cell> out;
+        for (Cell d : {Cell{c.first - 2, c.second}, Cell{c.first + 2, c.second},
+                       Cell{c.first, c.second - 2}, Cell{c.first, c.second + 2}})
+            if (cells.count(d)) out.push_back(d);
+        return out;
+    };
+    std::set<Cell> seen;
+    std::function<bool(Cell)> augment = [&](Cell u) {
+        for (Cell v : neighbours(u)) {
+            if (!seen.insert(v).second) continue;
+            const auto it = partner.find(v);
+            // v's old partner finds another one, or v was free: either way v joins u.
+            if (it == partner.end() || augment(it->second)) {
+                join(u, v);
+                return true;
+            }
+        }
+        return false;
+    };
+    auto colour = [](Cell c) { return (((c.first + 1000) / 2) + ((c.second + 1000) / 2)) & 1; };
+    const int firstColour = cells.empty() ? 0 : colour(*cells.begin());
+    for (const Cell& c : cells)
+        if (colour(c) == firstColour && !partner.count(c)) {
+            seen.clear();
+            augment(c);
+        }
+    for (const auto& [a, b] : partner) {
+        if (b < a) continue;  // each pair once
         covered.insert(a);
         covered.insert(b);
         LevelTileData t;
@@ -58,44 +114,6 @@ void TileCells(const std::set<Cell>& cells, int layer, std::vector<LevelTileData
         t.rotation = a.second == b.second ? 0.0f : 90.0f;
         t.layer = layer;
         out.push_back(t);
-    };
-    for (int z : rows) {
-        std::vector<int> xs;
-        for (const auto& [x, cz] : cells)
-            if (cz == z && !used.count({x, cz})) xs.push_back(x);
-        std::sort(xs.begin(), xs.end());
-        for (size_t i = 0; i < xs.size();) {
-            size_t j = i + 1;
-            while (j < xs.size() && xs[j] == xs[j - 1] + 2) ++j;
-            const int n = static_cast<int>(j - i);
-            int spare = -1;
-            if (n % 2 == 1) {
-                // The spare cell must leave even runs on both sides of it.
-                int best = 1 << 30;
-                for (int k = 0; k < n; k += 2) {
-                    const int cost =
-                        std::abs(2 * k - (n - 1)) + (open({xs[i + k], z - 2}) ? 0 : 100);
-                    if (cost < best) {
-                        best = cost;
-                        spare = k;
-                    }
-                }
-            }
-            for (int k = 0; k < n;) {
-                if (k == spare) {
-                    const Cell c{xs[i + k], z};
-                    if (open({c.first, z + 2}))
-                        lay({c.first, z + 2}, c);
-                    else if (open({c.first, z - 2}))
-                        lay(c, {c.first, z - 2});
-                    ++k;
-                    continue;
-                }
-                lay({xs[i + k], z}, {xs[i + k + 1], z});
-                k += 2;
-            }
-            i = j;
-        }
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 constexpr int kFirstPlanned = DifficultyCurve::kIntroLevels + 1;
 // Level 3 shared its layout with level 2; it opens the named layouts instead.
 constexpr int kThirdLevel = 3;
+constexpr int kFirstBreadLevel = 18;
 
 // A number from 0 to 1 that is the same for a level every time.
 double LevelHash(int level, unsigned salt) {
@@ -151,8 +152,9 @@ LevelPlan LevelPlanner::PlanFor(int level) {
     const bool doors = LevelHash(level, 1) < std::min(0.95, 0.5 + level / 300.0);
     p.doorShare = doors ? std::min(28, 8 + level / 9) : 0;
     const bool bread =
-        level == 18 || (level > 18 && LevelHash(level, 2) < std::min(0.9, 0.35 + level / 300.0));
-    p.breadPairs = bread ? std::min(6, 1 + (level - 18) / 35) : 0;
+        level == kFirstBreadLevel ||
+        (level > kFirstBreadLevel && LevelHash(level, 2) < std::min(0.9, 0.35 + level / 300.0));
+    p.breadPairs = bread ? std::min(6, 1 + (level - kFirstBreadLevel) / 35) : 0;
     return p;
 }
 
@@ -171,6 +173,11 @@ std::optional<TunedLevel> LevelPlanner::Tune(const LevelPlan& plan, const SimRul
                 p.spareDeck = spare;
                 auto made = Generator::Make(p, rules);
                 if (!made) continue;
+                // The level that brings in bread must have a loaf: the tutorial shows it there.
+                if (p.level == kFirstBreadLevel &&
+                    std::none_of(made->data.tiles.begin(), made->data.tiles.end(),
+                                 [](const auto& t) { return t.type == Kavro::DominoType::Bread; }))
+                    break;
                 // Measured on the data as it will be read back, so that the check agrees.
                 Kavro::LevelFile::Problems ignored;
                 const auto back = Kavro::LevelFile::ParseLevel(

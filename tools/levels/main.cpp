@@ -6,62 +6,18 @@
 #include <filesystem>
 #include <string>
 
+#include "AssetRules.h"
 #include "Checker.h"
 #include "ContactSheet.h"
 #include "DifficultyCurve.h"
 #include "LevelPlanner.h"
 #include "board/LevelFile.h"
-#include "framework/GameConfig.h"
-#include "generation/ConsencutiveRandomConfig.h"
 #include "platform/app/Log.h"
-#include "platform/json/JsonAsset.h"
 
 namespace {
 
 // Distinct layouts a shipped set must have.
 constexpr int kMinLayouts = 24;
-
-struct Context {
-    std::string assets = DOMINO_ASSETS_DIR;
-    int themeCount = 0;
-    Kavro::ConsencutiveRandomConfig misses;
-    Kavro::TileOrientations orientations;
-
-    bool Load() {
-        const engine::JsonAsset theme = engine::JsonAsset::OpenFile(assets + "/DefaultTheme.json");
-        themeCount = static_cast<int>(theme.Array("listSquareData").size());
-        misses.Read(engine::JsonAsset::OpenFile(assets + "/ConsencutiveRandomConfig.json"));
-        Kavro::GameConfig config;
-        config.Read(engine::JsonAsset::OpenFile(assets + "/GameConfig.json"));
-        orientations = {config.horizontalTile, config.verticalTile, config.verticalRevertTile};
-        if (themeCount < 10) {
-            std::fprintf(stderr, "the theme holds %d designs; at least 10 are needed\n",
-                         themeCount);
-            return false;
-        }
-        if (!(orientations.horizontalTile == engine::Vector3::zero())) {
-            std::fprintf(stderr, "horizontalTile must be the zero rotation\n");
-            return false;
-        }
-        return true;
-    }
-    levels::SimRules RulesFor(int level) const {
-        levels::SimRules r;
-        r.level = level;
-        r.themeCount = themeCount;
-        r.maxMisses = misses.GetMaxRandomValue(level, r.canSame);
-        r.orientations = orientations;
-        return r;
-    }
-    // The listed level files, in level order.
-    std::vector<std::string> Listed() const {
-        std::vector<std::string> names;
-        engine::JsonAsset::OpenFile(assets + "/ListLevelConfig.json")
-            .Read("listLevelConfig", names);
-        for (auto& n : names) n = assets + "/levels/" + n + ".json";
-        return names;
-    }
-};
 
 std::string LevelName(int level) {
     char buf[32];
@@ -79,14 +35,14 @@ std::string ListText(int count) {
 
 // Levels from `from` on are planned and tuned anew; the ones before it, and the first levels
 // the tutorial leans on, keep their tiles and only get their figures measured.
-int Generate(Context& ctx, int count, int from, int botPlays) {
-    const std::string folder = ctx.assets + "/levels";
+int Generate(levels::AssetRules& assets, int count, int from, int botPlays) {
+    const std::string folder = assets.assets() + "/levels";
     std::filesystem::create_directories(folder);
     double stretchSum = 0;
     int stretchCount = 0;
     for (int level = 1; level <= count; ++level) {
         const std::string path = folder + "/" + LevelName(level) + ".json";
-        const levels::SimRules rules = ctx.RulesFor(level);
+        const levels::SimRules rules = assets.RulesFor(level);
         Kavro::LevelData data;
         size_t lineLength = 0;
         const bool keep = level < from || levels::LevelPlanner::KeepsFirstPlan(level);
@@ -130,7 +86,7 @@ int Generate(Context& ctx, int count, int from, int botPlays) {
         std::printf("\n");
         std::fflush(stdout);
     }
-    FILE* f = std::fopen((ctx.assets + "/ListLevelConfig.json").c_str(), "w");
+    FILE* f = std::fopen((assets.assets() + "/ListLevelConfig.json").c_str(), "w");
     if (!f) return 1;
     std::fputs(ListText(count).c_str(), f);
     std::fclose(f);
@@ -138,8 +94,8 @@ int Generate(Context& ctx, int count, int from, int botPlays) {
 }
 
 // One sheet per fifty listed levels, named after the levels on it.
-int Sheets(Context& ctx, const std::string& out) {
-    const std::vector<std::string> files = ctx.Listed();
+int Sheets(levels::AssetRules& rules, const std::string& out) {
+    const std::vector<std::string> files = rules.Listed();
     std::filesystem::create_directories(out);
     constexpr int kPerSheet = 50;
     for (size_t first = 0; first < files.size(); first += kPerSheet) {
@@ -164,10 +120,11 @@ int Sheets(Context& ctx, const std::string& out) {
     return 0;
 }
 
-int Check(Context& ctx, const levels::CheckOptions& options, bool quiet) {
-    const std::vector<std::string> files = ctx.Listed();
+int Check(levels::AssetRules& rules, const levels::CheckOptions& options, bool quiet) {
+    const std::vector<std::string> files = rules.Listed();
     if (files.empty()) {
-        std::fprintf(stderr, "no levels listed in %s/ListLevelConfig.json\n", ctx.assets.c_str());
+        std::fprintf(stderr, "no levels listed in %s/ListLevelConfig.json\n",
+                     rules.assets().c_str());
         return 1;
     }
     int failed = 0;
@@ -180,7 +137,7 @@ int Check(Context& ctx, const levels::CheckOptions& options, bool quiet) {
     for (size_t k = 0; k < files.size(); ++k) {
         const int level = static_cast<int>(k) + 1;
         const levels::LevelReport r =
-            levels::Checker::Check(files[k], ctx.RulesFor(level), options);
+            levels::Checker::Check(files[k], rules.RulesFor(level), options);
         if (!quiet)
             std::printf("%-5d %-18s %5d %6d %5d %6d %6d %6.1f%% %6.0f%%\n", level, r.shape.c_str(),
                         r.tiles, r.layers, r.lineLength, r.lineDraws, r.forcedDraws,
@@ -214,8 +171,8 @@ int Check(Context& ctx, const levels::CheckOptions& options, bool quiet) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Domino Puzzle level tool"};
-    Context ctx;
-    app.add_option("--assets", ctx.assets, "the assets folder");
+    std::string assets = DOMINO_ASSETS_DIR;
+    app.add_option("--assets", assets, "the assets folder");
     app.require_subcommand(1);
     int count = 200;
     int from = 1;
@@ -238,8 +195,9 @@ int main(int argc, char** argv) {
     check->add_flag("--quiet", quiet, "only problems and the total");
     CLI11_PARSE(app, argc, argv);
     engine::Log::set_filterLogType(engine::LogType::Warning);
-    if (!ctx.Load()) return 1;
-    if (*gen) return Generate(ctx, count, from, genBots);
-    if (*sheet) return Sheets(ctx, sheetOut);
-    return Check(ctx, options, quiet);
+    levels::AssetRules rules(assets);
+    if (!rules.Load()) return 1;
+    if (*gen) return Generate(rules, count, from, genBots);
+    if (*sheet) return Sheets(rules, sheetOut);
+    return Check(rules, options, quiet);
 }

@@ -1,6 +1,10 @@
 // AudioSource: voices on the active device, kept at the right gain.
 #include "platform/audio/AudioSource.h"
 
+#include <limits>
+
+#include "platform/time/Time.h"
+
 #include <algorithm>
 
 #include "platform/audio/AudioMixer.h"
@@ -22,12 +26,17 @@ void AudioSource::Play() {
     if (m_Voice) d.Stop(m_Voice);
     m_PlayWhenReady = clip && !clip->ready();
     m_Voice = clip && !m_PlayWhenReady ? d.Play(clip, EffectiveGain(), loop) : 0;
+    const bool sounding = clip && !m_PlayWhenReady && clip->samples() > 0;
+    m_EndsAt = !sounding ? -1.0
+               : loop    ? std::numeric_limits<double>::infinity()
+                         : double(Time::unscaledTime()) + clip->length();
 }
 
 void AudioSource::Stop() {
     if (m_Voice) AudioDevice::Active().Stop(m_Voice);
     m_Voice = 0;
     m_PlayWhenReady = false;
+    m_EndsAt = -1.0;
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
@@ -37,7 +46,10 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
 }
 
 bool AudioSource::isPlaying() const {
-    return m_Voice && AudioDevice::Active().IsPlaying(m_Voice);
+    // Game time decides, not the device: a sound device plays on its own thread in real time,
+    // and what the game does next (which player is free) must be the same in a window as
+    // headless, and in a replay as when it was recorded.
+    return double(Time::unscaledTime()) < m_EndsAt;
 }
 
 void AudioSource::LateUpdate() {

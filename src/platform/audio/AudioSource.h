@@ -30,6 +30,8 @@ public:
     void Stop();
     // The clip once more, over whatever plays (not stopped by Stop, not looped).
     void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
+    // Playing by the game's clock: from Play until the clip's length has passed in unscaled
+    // time (a loop until Stop), whatever the device has actually played so far.
     bool isPlaying() const;
 
     // The gain it plays at now: volume x mixer group, 0 when muted.
@@ -42,6 +44,7 @@ public:
 
 private:
     VoiceId m_Voice = 0;
+    double m_EndsAt = -1.0;  // unscaled time at which it stops playing
     // Play was asked while the clip was still being made: it starts once the clip is ready.
     bool m_PlayWhenReady = false;
     struct Shot {

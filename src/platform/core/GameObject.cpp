@@ -48,10 +48,18 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool now = m_ActiveSelf && (!p || p->gameObject()->m_ActiveInHierarchy);
     if (now == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = now;
+    ++m_BusyDepth;
     m_Scene->OnActiveChanged(this, now);
-    // A step may have reparented or deactivated children meanwhile: walk by index.
+    // A step may have made or deactivated children meanwhile: walk by index.
     for (size_t i = 0; i < m_Transform->m_Children.size(); ++i)
         m_Transform->m_Children[i]->RefreshActiveInHierarchy();
+    --m_BusyDepth;
+}
+
+bool GameObject::HierarchyBusy() const {
+    for (const Transform* t = m_Transform; t; t = t->parent())
+        if (t->gameObject()->m_BusyDepth > 0) return true;
+    return false;
 }
 
 }  // namespace engine

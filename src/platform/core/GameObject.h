@@ -95,6 +95,9 @@ private:
     GameObject(Scene* scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
+    // Whether this object or an ancestor is being activated, deactivated or torn down right
+    // now: its place in the tree must not change until that walk is over.
+    bool HierarchyBusy() const;
 
     Scene* m_Scene;
     Transform* m_Transform = nullptr;
@@ -105,6 +108,7 @@ private:
     bool m_ActiveInHierarchy = true;
     bool m_DestroyPending = false;
     bool m_Persistent = false;
+    int m_BusyDepth = 0;  // walks of this object's subtree in progress
 };
 
 template <typename T>

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/app/Log.h"
+#include "platform/core/Guard.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
@@ -129,14 +130,14 @@ void Scene::ActivateBehaviour(Behaviour* b) {
     }
     if (b->m_Enabled && b->gameObject()->activeInHierarchy() && !b->m_EnabledCalled) {
         b->m_EnabledCalled = true;
-        b->OnEnable();
+        Guarded(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
 
 void Scene::DeactivateBehaviour(Behaviour* b) {
     if (!b->m_EnabledCalled) return;
     b->m_EnabledCalled = false;
-    b->OnDisable();
+    Guarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
 void Scene::OnActiveChanged(GameObject* go, bool nowActive) {
@@ -200,13 +201,20 @@ void Scene::DestroyNow(Object* obj) {
 }
 
 void Scene::CollectDisable(GameObject* go) {
-    for (const auto& c : go->m_Components)
-        if (c->IsBehaviour()) {
-            auto* b = static_cast<Behaviour*>(c.get());
+    // Collect first, then call: an OnDisable may add, move or destroy objects of this tree.
+    std::vector<Ref<Behaviour>> doomed;
+    CollectBehaviours(go, doomed);
+    for (auto& r : doomed)
+        if (Behaviour* b = r.get()) {
             DeactivateBehaviour(b);
             b->StopAllRoutines();
         }
-    for (const auto& child : go->m_Transform->m_Children) CollectDisable(child.get());
+}
+
+void Scene::CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out) {
+    for (const auto& c : go->m_Components)
+        if (c->IsBehaviour()) out.emplace_back(static_cast<Behaviour*>(c.get()));
+    for (const auto& child : go->m_Transform->m_Children) CollectBehaviours(child.get(), out);
 }
 
 void Scene::CollectDestroy(GameObject* go, std::vector<Behaviour*>& out) {
@@ -219,6 +227,7 @@ void Scene::CollectDestroy(GameObject* go, std::vector<Behaviour*>& out) {
 void Scene::DestroyGameObjectNow(GameObject* go) {
     Ref<GameObject> alive(go);
     go->m_DestroyPending = true;
+    ++go->m_BusyDepth;  // never lowered: the object is freed below
     CollectDisable(go);
     if (!alive) return;
     std::vector<Behaviour*> awake;
@@ -226,8 +235,12 @@ void Scene::DestroyGameObjectNow(GameObject* go) {
     std::vector<Ref<Behaviour>> refs(awake.begin(), awake.end());
     for (auto& r : refs)
         if (Behaviour* b = r.get()) {
+            // One made under this tree during an OnDisable is disabled before it is destroyed.
+            DeactivateBehaviour(b);
+            b->StopAllRoutines();
+            if (!r) continue;
             Unregister(b);
-            b->OnDestroy();
+            Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
     if (!alive) return;
     // Anything still registered below (added during OnDestroy) leaves the step lists too.
@@ -247,7 +260,7 @@ void Scene::DestroyComponentNow(Component* c) {
         if (!alive) return;
         if (b->m_Awakened) {
             Unregister(b);
-            b->OnDestroy();
+            Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
         if (!alive) return;
     }
@@ -298,10 +311,23 @@ void ForEachRunnable(const std::vector<Behaviour*>& list, F&& step) {
 
 }  // namespace
 
+// Keeps the scene marked as walked for the scope, however the scope is left: a walk that
+// ended early must not stop deferred destruction for good.
+class Scene::IterationScope {
+public:
+    explicit IterationScope(Scene& s) : m_Scene(s) { ++m_Scene.m_IterationDepth; }
+    ~IterationScope() { --m_Scene.m_IterationDepth; }
+    IterationScope(const IterationScope&) = delete;
+    IterationScope& operator=(const IterationScope&) = delete;
+
+private:
+    Scene& m_Scene;
+};
+
 void Scene::RunFrame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     Clock::OnFrame(unscaledDelta);
-    ++m_IterationDepth;
+    const IterationScope walking(*this);
     std::vector<Ref<Behaviour>> starting;
     starting.swap(m_PendingStart);
     for (auto& r : starting) {
@@ -312,25 +338,27 @@ void Scene::RunFrame(float unscaledDelta) {
             continue;
         }
         b->m_Started = true;
-        b->Start();
+        Guarded(b, "Start", [b] { b->Start(); });
     }
     for (int steps = Time::FixedStepsDue(); steps > 0; --steps) {
         Time::FixedStep();
         ForEachRunnable(m_Behaviours, [](Behaviour* b) {
-            if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed) b->FixedUpdate();
+            if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed)
+                Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); });
         });
     }
     ForEachRunnable(m_Behaviours, [](Behaviour* b) {
-        if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed) b->Update();
+        if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed)
+            Guarded(b, "Update", [b] { b->Update(); });
     });
     TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
     ForEachRunnable(m_Behaviours, [](Behaviour* b) {
         if (b->HasRoutines() && !b->m_Doomed) b->TickRoutines(RoutinePhase::Update);
     });
     ForEachRunnable(m_Behaviours, [](Behaviour* b) {
-        if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed) b->LateUpdate();
+        if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed)
+            Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
     });
-    --m_IterationDepth;
 }
 
 double Scene::SecondsUntilRoutineDue() const {
@@ -349,14 +377,16 @@ double Scene::SecondsUntilRoutineDue() const {
 }
 
 void Scene::RunEndOfFrame() {
-    ++m_IterationDepth;
-    ForEachRunnable(m_Behaviours, [](Behaviour* b) {
-        if (b->HasRoutines() && !b->m_Doomed) b->TickRoutines(RoutinePhase::EndOfFrame);
-    });
-    ForEachRunnable(m_Behaviours, [](Behaviour* b) {
-        if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed) b->OnEndOfFrame();
-    });
-    --m_IterationDepth;
+    {
+        const IterationScope walking(*this);
+        ForEachRunnable(m_Behaviours, [](Behaviour* b) {
+            if (b->HasRoutines() && !b->m_Doomed) b->TickRoutines(RoutinePhase::EndOfFrame);
+        });
+        ForEachRunnable(m_Behaviours, [](Behaviour* b) {
+            if (b->m_Started && b->m_EnabledCalled && !b->m_Doomed)
+                Guarded(b, "OnEndOfFrame", [b] { b->OnEndOfFrame(); });
+        });
+    }
     FlushDestroyed();
     CompactBehaviours();
 }
@@ -372,19 +402,19 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::ApplicationPause(bool pause) {
-    ++m_IterationDepth;
+    const IterationScope walking(*this);
     ForEachRunnable(m_Behaviours, [pause](Behaviour* b) {
-        if (b->m_EnabledCalled && !b->m_Doomed) b->OnApplicationPause(pause);
+        if (b->m_EnabledCalled && !b->m_Doomed)
+            Guarded(b, "OnApplicationPause", [b, pause] { b->OnApplicationPause(pause); });
     });
-    --m_IterationDepth;
 }
 
 void Scene::ApplicationQuit() {
-    ++m_IterationDepth;
+    const IterationScope walking(*this);
     ForEachRunnable(m_Behaviours, [](Behaviour* b) {
-        if (b->m_EnabledCalled && !b->m_Doomed) b->OnApplicationQuit();
+        if (b->m_EnabledCalled && !b->m_Doomed)
+            Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     });
-    --m_IterationDepth;
 }
 
 void Destroy(Object* obj) {

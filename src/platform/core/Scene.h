@@ -113,12 +113,15 @@ private:
     void DestroyGameObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void CollectDisable(GameObject* go);
+    static void CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out);
     void CollectDestroy(GameObject* go, std::vector<Behaviour*>& out);
     void Unregister(Behaviour* b);
     void CompactBehaviours();
     void FlushDestroyed();
     std::unique_ptr<GameObject> TakeRoot(GameObject* go);
     void AddRoot(std::unique_ptr<GameObject> go);
+
+    class IterationScope;
 
     static inline Scene* s_Active = nullptr;
     Scene* m_Previous = nullptr;

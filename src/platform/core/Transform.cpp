@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -118,6 +119,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == m_Parent) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
     GameObject* go = gameObject();
+    // Moving an object while its old or new branch is activated, deactivated or torn down
+    // would change the tree under that walk.
+    if (go->HierarchyBusy() || (newParent && newParent->gameObject()->HierarchyBusy())) {
+        Log::Warning("Cannot move '" + go->name() + "' under " +
+                     (newParent ? "'" + newParent->gameObject()->name() + "'" : "the scene root") +
+                     " while its branch is being activated, deactivated or destroyed");
+        return;
+    }
     Scene* scene = go->scene();
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();

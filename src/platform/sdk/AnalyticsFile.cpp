@@ -1,6 +1,8 @@
 // The background writer of the analytics files.
 #include "platform/sdk/AnalyticsFile.h"
 
+#include "platform/sdk/AnalyticsCollector.h"
+
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -166,6 +168,7 @@ Writer& TheWriter() {
 }  // namespace
 
 void AnalyticsFile::Append(std::string_view sink, std::string line) {
+    AnalyticsCollector::Offer(sink, line);
     Writer& w = TheWriter();
     w.Append(w.PathOf(sink), std::move(line));
 }

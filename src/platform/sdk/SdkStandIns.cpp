@@ -4,6 +4,7 @@
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/sdk/AdjustSdk.h"
 #include "platform/sdk/AdvertisingIdClient.h"
+#include "platform/sdk/AnalyticsCollector.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
@@ -17,6 +18,7 @@ void SdkStandIns::ResetAll() {
     SdkTimer::Drain();
     MainThreadDispatcher::Clear();
     AnalyticsFile::Flush();
+    AnalyticsCollector::Reset();
     FirebaseSdk::Reset();
     FacebookSdk::Reset();
     AdjustSdk::Reset();

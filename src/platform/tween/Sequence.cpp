@@ -129,7 +129,7 @@ void Sequence::Render(int loop, double loopTime, bool /*forward*/) {
         const Item& item = m_Items[i];
         if (item.start > time) break;
         if (item.callback) {
-            if (callbacks && previous < item.start) (*item.callback)();
+            if (callbacks && previous < item.start) RunCallback(*item.callback);
         } else {
             Tween& t = *item.tween;
             const double local = time - item.start - t.m_Delay;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/app/Log.h"
+#include "platform/core/Guard.h"
 #include "platform/tween/TweenManager.h"
 
 namespace engine {
@@ -32,7 +33,15 @@ void Tween::Set(Slot Callbacks::*which, Callback cb) {
 void Tween::Fire(Slot Callbacks::*which) {
     if (!m_Callbacks) return;
     const Slot slot = (*m_Callbacks).*which;
-    if (slot) (*slot)();
+    if (slot) RunCallback(*slot);
+}
+
+void Tween::RunCallback(const Callback& callback) const {
+    const Object* owner = target();
+    if (owner)
+        Guarded(owner, "a tween callback", callback);
+    else
+        Guarded("a tween callback", "its call", callback);
 }
 
 Tween& Tween::SetId(TweenId id) {

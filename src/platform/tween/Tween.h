@@ -126,6 +126,9 @@ private:
     bool TargetLost() const { return m_TargetAlive && !*m_TargetAlive; }
     void KillNow(bool fromParent);
     void Fire(Slot Callbacks::*which);
+    // Runs a callback of this tween; one that throws is logged with the tween's target and
+    // the tween goes on.
+    void RunCallback(const Callback& callback) const;
     void Set(Slot Callbacks::*which, Callback cb);
     int LoopAt(double position) const;
 

@@ -1,9 +1,13 @@
-// The order of the engine's per-object steps, recorded by a test behaviour.
+// The order of the engine's per-object steps, recorded by a test behaviour; faults in a
+// step and tree edits made while the tree is walked.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/tween/Tweens.h"
+#include "support/LogCapture.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -17,6 +21,7 @@ public:
     std::string id;
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onDisable;
 
     void Awake() override {
         g_Log.push_back(id + ".Awake");
@@ -34,7 +39,10 @@ public:
     }
     void LateUpdate() override { g_Log.push_back(id + ".LateUpdate"); }
     void OnEndOfFrame() override { g_Log.push_back(id + ".EndOfFrame"); }
-    void OnDisable() override { g_Log.push_back(id + ".OnDisable"); }
+    void OnDisable() override {
+        g_Log.push_back(id + ".OnDisable");
+        if (onDisable) onDisable(*this);
+    }
     void OnDestroy() override { g_Log.push_back(id + ".OnDestroy"); }
     void OnApplicationPause(bool p) override { g_Log.push_back(id + (p ? ".Pause" : ".Resume")); }
     void OnApplicationQuit() override { g_Log.push_back(id + ".Quit"); }
@@ -202,6 +210,125 @@ TEST_F(LifecycleTest, InstantiateBuildsFromTemplateAndWakesAfter) {
     GameObject* made = engine::Instantiate(tmpl, parent->transform());
     EXPECT_EQ(made->transform()->parent(), parent->transform());
     EXPECT_EQ(g_Log, (Steps{"made.Awake", "made.OnEnable", "inner.Awake", "inner.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AThrowingStepIsLoggedAndTheFrameGoesOn) {
+    testing_support::LogCapture logs;
+    Recorder* faulty = Make("faulty");
+    Recorder* other = Make("other");
+    Recorder* doomed = Make("doomed");
+    faulty->onUpdate = [](Recorder&) { throw std::runtime_error("broken board"); };
+    Frames(1);
+    EXPECT_TRUE(
+        logs.Contains("'faulty' (Recorder): Update threw: broken board", engine::LogType::Error));
+    g_Log.clear();
+
+    // Every frame: the others' steps still run, and so does deferred destruction.
+    engine::Destroy(doomed->gameObject());
+    Frames(1);
+    EXPECT_EQ(g_Log, (Steps{"faulty.Update", "other.Update", "faulty.LateUpdate",
+                            "other.LateUpdate", "faulty.EndOfFrame", "other.EndOfFrame",
+                            "doomed.OnDisable", "doomed.OnDestroy"}));
+    EXPECT_EQ(scene.behaviourCount(), 2u);
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 2);
+    (void)other;
+}
+
+TEST_F(LifecycleTest, AThrowingTweenCallbackIsLoggedAndOtherTweensGoOn) {
+    testing_support::LogCapture logs;
+    Recorder* owner = Make("owner");
+    float a = 0.0f;
+    float b = 0.0f;
+    engine::Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f)
+        ->SetTarget(owner)
+        .OnComplete([] { throw std::runtime_error("no effect"); });
+    engine::Tweens::To<float>([&] { return b; }, [&](float v) { b = v; }, 1.0f, 0.2f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    EXPECT_TRUE(logs.Contains("'owner' (Recorder): a tween callback threw: no effect",
+                              engine::LogType::Error));
+}
+
+// Tree edits made by a step while the engine walks that part of the tree.
+TEST_F(LifecycleTest, TreeEditsDuringAWalkLeaveTheTreeWhole) {
+    struct Row {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Row rows[] = {
+        {"reparent in OnDisable is refused",
+         [this] {
+             testing_support::LogCapture logs;
+             Recorder* parent = Make("p");
+             Recorder* a = Make("a", parent->transform());
+             Recorder* b = Make("b", parent->transform());
+             GameObject* outside = GameObject::Create("outside");
+             engine::Ref<Recorder> bRef(b);
+             a->onDisable = [b, outside](Recorder&) {
+                 b->transform()->SetParent(outside->transform());
+             };
+             Frames(1);
+             g_Log.clear();
+             engine::Destroy(parent->gameObject());
+             Frames(1);
+             EXPECT_EQ(g_Log, (Steps{"p.OnDisable", "a.OnDisable", "b.OnDisable", "p.OnDestroy",
+                                     "a.OnDestroy", "b.OnDestroy"}));
+             EXPECT_FALSE(bRef);
+             EXPECT_EQ(outside->transform()->childCount(), 0);
+             EXPECT_EQ(logs.Count(engine::LogType::Warning), 1);
+         }},
+        {"a child made in OnDisable dies with the tree",
+         [this] {
+             Recorder* parent = Make("p");
+             bool made = false;
+             parent->onDisable = [this, &made](Recorder& self) {
+                 if (made) return;
+                 made = true;
+                 Make("late", self.transform());
+             };
+             Frames(1);
+             g_Log.clear();
+             engine::Destroy(parent->gameObject());
+             Frames(1);
+             EXPECT_EQ(g_Log, (Steps{"p.OnDisable", "late.Awake", "late.OnEnable", "p.OnDestroy",
+                                     "late.OnDisable", "late.OnDestroy"}));
+             EXPECT_EQ(scene.behaviourCount(), 0u);
+         }},
+        {"DestroyImmediate of self in Update",
+         [this] {
+             Recorder* self = Make("self");
+             Make("next");
+             self->onUpdate = [](Recorder& r) { engine::DestroyImmediate(r.gameObject()); };
+             Frames(1);
+             g_Log.clear();
+             Frames(1);
+             EXPECT_EQ(g_Log, (Steps{"next.Update", "next.LateUpdate", "next.EndOfFrame"}));
+             EXPECT_EQ(scene.behaviourCount(), 1u);
+         }},
+        {"reparent while a branch is deactivated is refused",
+         [this] {
+             testing_support::LogCapture logs;
+             Recorder* parent = Make("p");
+             Recorder* a = Make("a", parent->transform());
+             Recorder* b = Make("b", parent->transform());
+             a->onDisable = [b](Recorder&) { b->transform()->SetParent(nullptr); };
+             g_Log.clear();
+             parent->gameObject()->SetActive(false);
+             EXPECT_EQ(g_Log, (Steps{"p.OnDisable", "a.OnDisable", "b.OnDisable"}));
+             EXPECT_EQ(b->transform()->parent(), parent->transform());
+             EXPECT_EQ(logs.Count(engine::LogType::Warning), 1);
+             // Outside the walk the same move is made.
+             b->transform()->SetParent(nullptr);
+             EXPECT_EQ(b->transform()->parent(), nullptr);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_Log.clear();
+        scene.Load([](engine::Scene&) {});
+        row.run();
+    }
 }
 
 }  // namespace

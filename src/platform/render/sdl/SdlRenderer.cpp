@@ -482,12 +482,15 @@ TextImage SdlRenderer::Text(std::string_view utf8, TextStyle style) {
     return m_Text->Text(utf8, style, m_Scale);
 }
 
+// Layout measures text at the reference size, whatever the output's scale: hinting makes a
+// font's metrics at half size differ from half its metrics, and the game's layout (and the
+// taps it places) must be the same in a window of any size as headless.
 Vector2 SdlRenderer::MeasureText(std::string_view utf8, TextStyle style) {
-    return m_Text->Measure(utf8, style, m_Scale);
+    return m_Text->Measure(utf8, style, 1.0f);
 }
 
 FontMetrics SdlRenderer::Metrics(TextStyle style) {
-    return m_Text->Metrics(style, m_Scale);
+    return m_Text->Metrics(style, 1.0f);
 }
 
 }  // namespace engine
