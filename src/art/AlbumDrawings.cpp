@@ -7,6 +7,8 @@ const AlbumDrawings::Table& AlbumDrawings::All() {
     static const Table table = [] {
         Table t;
         AddOutdoors(t);
+        AddTownAndTravel(t);
+        AddAnimalsAndFood(t);
         return t;
     }();
     return table;

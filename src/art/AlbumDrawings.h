@@ -18,6 +18,8 @@ public:
 
     // Each file of drawings adds its own.
     static void AddOutdoors(Table& table);
+    static void AddTownAndTravel(Table& table);
+    static void AddAnimalsAndFood(Table& table);
 
 private:
     static const Table& All();

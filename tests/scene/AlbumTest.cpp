@@ -11,6 +11,8 @@
 namespace {
 
 using json = nlohmann::json;
+using testing_support::kPlay;
+
 class AlbumTest : public testing_support::HomeDriverFixture {
 protected:
     // The record as the store holds it, so that every check is also a check of the save.
@@ -91,6 +93,21 @@ TEST_F(AlbumTest, HoldingPrintCompletesThePictureAndTheChestPaysOnlyOnTheClaim) 
     EXPECT_EQ(player["gold"], 100);
     EXPECT_EQ(player["playerAlbumData"]["1"]["1"], 16);
     EXPECT_EQ(TextOf(kBadge), "23%");
+}
+
+TEST_F(AlbumTest, InkFromAWonLevelSurvivesAKillAndOpensTheAlbumToPrint) {
+    ReturningPlayer(8);
+    Press(kPlay);
+    WinLevel(8);
+    const int ink = Record()["tileDrawAlbum"];
+    EXPECT_GT(ink, 0) << "every tile taken in a won level is a tile of ink";
+    Stop();  // killed with no further frame
+    Start();
+    EXPECT_EQ(Record()["tileDrawAlbum"], ink);
+    Press(kAlbumButton);
+    ASSERT_TRUE(Showing(kPrint));
+    Press(kPrint);
+    EXPECT_EQ(Record()["tileDrawAlbum"], ink - 1);
 }
 
 TEST_F(AlbumTest, TheAlbumButtonsMarkShowsExactlyWhileInkWaits) {
