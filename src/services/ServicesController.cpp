@@ -14,6 +14,7 @@
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/AnalyticsCollector.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/time/Wait.h"
@@ -252,13 +253,6 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
     InitAds();
 }
 
-void ServicesController::InitAds() {
-    // The ad mediation module replaces the placeholder here; its start callback raises
-    // "Service.INIT_AD_DONE" through the init-event queue.
-    Step("Ads");
-    ReadAdvertisingId();
-}
-
 void ServicesController::InitAnalyticsAndAbTests() {
     for (auto& sink : m_ListAnalytics) {
         sink->Init();
@@ -293,6 +287,7 @@ void ServicesController::RaiseInitEvent(const std::string& sEvent) {
 }
 
 void ServicesController::BehaviourUpdate(float /*deltaTime*/) {
+    UpdateAds();
     engine::MainThreadDispatcher::RunPending();
     engine::sdk::AnalyticsCollector::Poll();
 }
@@ -302,6 +297,8 @@ void ServicesController::BehaviourPauseApp(bool pause) {
 }
 
 void ServicesController::BehaviourQuitApp() {
+    // An ad on screen when the app quits pays no reward.
+    engine::sdk::MediationSdk::Interrupt();
     SaveData();
     // What the sinks sent reaches the files before the process ends.
     engine::sdk::AnalyticsFile::Flush();
@@ -322,6 +319,10 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, const EventPar
             RaiseInitEvent(std::string(EventList::Service::REMOTE_CONFIG_LOADED));
             SetPushCustomEventFirebase();
         });
+    } else if (gameEvent == EventList::Service::INIT_AD_DONE) {
+        OnAdsReady();
+    } else if (gameEvent == EventList::Service::CHECK_SHOW_BANNER_ADS) {
+        ActiveBannerByLevel();
     } else if (gameEvent == EventList::Service::ON_ADD_ANALYTIC_SAVE_DATA) {
         SaveData();
     }

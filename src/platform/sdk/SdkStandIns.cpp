@@ -8,6 +8,8 @@
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
+#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/PreBidSdk.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/SdkTimer.h"
 
@@ -23,6 +25,8 @@ void SdkStandIns::ResetAll() {
     FacebookSdk::Reset();
     AdjustSdk::Reset();
     ReviewSdk::Reset();
+    MediationSdk::Reset();
+    PreBidSdk::Reset();
     AdvertisingIdClient::Reset();
 }
 
