@@ -6,8 +6,7 @@
 //
 // Where later popups plug in: each popup below that is a PopupComing stands in the UI group's
 // field until its own popup exists. To put the real one in, build it here in its place and set
-// the same field: `popupTilebackCollection` (the tile backs, opened by the bar's left button),
-// `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the no-ads
+// the same field: `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the no-ads
 // offer; it clears `requiredShowNoAdsPack` when shown), `popupLuckyWheel` (the wheel button;
 // call ScreenHome::SettingUILuckyWheel when it closes), `popupCityPack` (the Rome and New York
 // buttons; it implements ICityPackPopup, and after a purchase calls
@@ -38,7 +37,9 @@
 #include "ui/PopupComing.h"
 #include "ui/PopupProfile.h"
 #include "ui/PopupQuitGame.h"
+#include "ui/PopupCollectionPack.h"
 #include "ui/PopupSettingInGame.h"
+#include "ui/PopupTilebackCollection.h"
 #include "ui/ScreenHome.h"
 #include "ui/SwitchLook.h"
 #include "ui/UIGroup.h"
@@ -476,9 +477,9 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
 }
 
 void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
-    group->popupTilebackCollection =
-        NavPanel(canvas, "PopupTilebackCollection", "Tile Backs", "collection",
-                 "Tile-back collections are on their way:\nnew looks for every tile.", kBlue);
+    Kavro::PopupTilebackCollection* collections = AddTilebackCollection(canvas);
+    group->popupTilebackCollection = collections;
+    group->popupCollectionPack = collections->collectionPage.get();
     group->popupShop = NavPanel(canvas, "PopupShop", "Shop", "shop",
                                 "The shop is being stocked:\ngold and helper packs soon.", kRed);
     UINode bar = UIBuilder::Image(canvas, "BottomBar", kBar.WithAlpha(0.96f));

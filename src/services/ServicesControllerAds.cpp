@@ -125,7 +125,11 @@ void ServicesController::SetActiveBanner(AdsEnum bannerType, bool isActive) {
 void ServicesController::ActiveNoAds(bool isActive) {
     if (m_ServiceData) m_ServiceData->isNoAds = isActive;
     SaveData();
-    SetActiveBanner(bannerPos, !isActive);
+    // The end of a no-ads period brings the banner back only where its level gate allows it.
+    if (isActive)
+        SetActiveBanner(bannerPos, false);
+    else
+        ActiveBannerByLevel();
 }
 
 void ServicesController::ResetTimeShowFullAds() {

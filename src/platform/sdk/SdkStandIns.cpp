@@ -6,6 +6,7 @@
 #include "platform/sdk/AdvertisingIdClient.h"
 #include "platform/sdk/AnalyticsCollector.h"
 #include "platform/sdk/AnalyticsFile.h"
+#include "platform/sdk/DesktopStore.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
 #include "platform/sdk/MediationSdk.h"
@@ -28,6 +29,7 @@ void SdkStandIns::ResetAll() {
     MediationSdk::Reset();
     PreBidSdk::Reset();
     AdvertisingIdClient::Reset();
+    DesktopStore::Reset();
 }
 
 }  // namespace engine::sdk
