@@ -8,6 +8,7 @@
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/SdkTimer.h"
 
@@ -24,6 +25,7 @@ void SdkStandIns::ResetAll() {
     AdjustSdk::Reset();
     ReviewSdk::Reset();
     AdvertisingIdClient::Reset();
+    RemoteConfigSdk::Reset();
 }
 
 }  // namespace engine::sdk
