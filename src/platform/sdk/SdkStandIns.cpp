@@ -6,6 +6,7 @@
 #include "platform/sdk/AdvertisingIdClient.h"
 #include "platform/sdk/AnalyticsCollector.h"
 #include "platform/sdk/AnalyticsFile.h"
+#include "platform/sdk/DesktopStore.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
 #include "platform/sdk/RemoteConfigSdk.h"
@@ -26,6 +27,7 @@ void SdkStandIns::ResetAll() {
     ReviewSdk::Reset();
     AdvertisingIdClient::Reset();
     RemoteConfigSdk::Reset();
+    DesktopStore::Reset();
 }
 
 }  // namespace engine::sdk
