@@ -11,6 +11,7 @@
 #include "platform/sdk/FirebaseSdk.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/PreBidSdk.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/SdkTimer.h"
 
@@ -29,6 +30,7 @@ void SdkStandIns::ResetAll() {
     MediationSdk::Reset();
     PreBidSdk::Reset();
     AdvertisingIdClient::Reset();
+    RemoteConfigSdk::Reset();
     DesktopStore::Reset();
 }
 
