@@ -8,8 +8,7 @@
 // field until its own popup exists. To put the real one in, build it here in its place and set
 // the same field: `popupTilebackCollection` (the tile backs, opened by the bar's left button),
 // `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the no-ads
-// offer; it clears `requiredShowNoAdsPack` when shown), `popupLuckyWheel` (the wheel button;
-// call ScreenHome::SettingUILuckyWheel when it closes), `popupCityPack` (the Rome and New York
+// offer; it clears `requiredShowNoAdsPack` when shown), `popupCityPack` (the Rome and New York
 // buttons; it implements ICityPackPopup, and after a purchase calls
 // ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album replaces HomeAlbumView
 // on "AlbumSlot" with its own subclass (the reduced view on the home screen, the collection
@@ -506,9 +505,7 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
     group->popupPlayerProfile = ProfilePopup(canvas);
     group->popupNoAds = ComingPopup(canvas, "PopupNoAds", "No Ads", "no_ads",
                                     "Play without ads:\nthe offer opens here soon.", kGreen);
-    group->popupLuckyWheel =
-        ComingPopup(canvas, "PopupLuckyWheel", "Lucky Wheel", "wheel",
-                    "Spin for gold and helpers:\nthe wheel turns here soon.", kOrange);
+    AddLuckyWheelPopup(canvas, group);
     group->popupCityPack = ComingPopup(canvas, "PopupCityPack", "City Pack", "rome",
                                        "City tile backs:\nthe pack opens here soon.", kYellow);
     Kavro::PopupQuitGame* quit = nullptr;

@@ -30,6 +30,8 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas);
 Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas);
 void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group);
+// The lucky-wheel popup, into the group's field (UiWheelScene.cpp).
+void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group);
 // The win and lose screens (UiEndScreensScene.cpp).
 Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas);
 Kavro::ScreenLevelLose* AddScreenLevelLose(engine::Transform* canvas);

@@ -19,6 +19,7 @@
 #include "ui/ConfettiGroup.h"
 #include "ui/GoldGroup.h"
 #include "ui/MultiplierWheel.h"
+#include "ui/ScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
 #include "ui/UiAnalytics.h"
@@ -180,6 +181,10 @@ void ScreenLevelWin::ActionCompletePopup() {
         ui->HideScreen(ui->ScreenInGame(), false);
         if (GoldGroup* gold = home->GetComponentInChildren<GoldGroup>(true))
             gold->EffectCoinClaim(defaultGoldPos, paid, player->gold, refresh);
+        // The first return home with the wheel unlocked opens it for the player.
+        if (player->level == config->levelShowDailySpin)
+            if (auto* homeScreen = dynamic_cast<ScreenHome*>(home))
+                if (homeScreen->luckyWheelButton) homeScreen->luckyWheelButton->onClick.Invoke();
         if (player->level == config->levelShowTutorialAlbum && !player->passTutorialAlbumHome)
             EventController::RaiseEvent(EventList::Tutorial::TUTORIAL_ALBUM, EventParam());
     }
