@@ -2,6 +2,7 @@
 #include "art/WheelArt.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <map>
@@ -147,6 +148,13 @@ engine::Sprite WheelArt::Amount(const std::string& text) {
     k.SetColor(Color::white());
     cairo_fill(cr);
     return cache[text] = Finish(k, "wheel_amount_" + text);
+}
+
+void WheelArt::ReleaseFontCaches() {
+    // Cairo's text finds its font through fontconfig, whose caches otherwise outlive the
+    // program as leaks; every canvas is gone by now.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 engine::Sprite WheelArt::Pointer() {

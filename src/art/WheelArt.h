@@ -21,6 +21,8 @@ public:
     // piece; kAmountWidth x kAmountHeight.
     static constexpr int kAmountWidth = 200, kAmountHeight = 80;
     static engine::Sprite Amount(const std::string& text);
+    // Lets go of the font caches that drawing amounts filled; drawing more later is fine.
+    static void ReleaseFontCaches();
     // Points down, its pin at the top of the picture.
     static engine::Sprite Pointer();
 };

@@ -55,7 +55,6 @@ void PickerWheel::SetupWheel() {
                                              static_cast<float>(piecesMax - piecesMin),
                                          0.0f, 1.0f)
                             : 0.0f;
-        if (buildDisc) buildDisc(n, pieceAngle);
         const float size = pieceMaxSize + (pieceMinSize - pieceMaxSize) * t;
         for (int i = 0; i < n; ++i) {
             const RewardsLuckyWheel& entry =
@@ -72,6 +71,7 @@ void PickerWheel::SetupWheel() {
                 buildPiece(wheelCircle.get(), wheelPieces.back(), size,
                            -static_cast<float>(i * pieceAngle));
         }
+        if (buildDisc) buildDisc(n, pieceAngle);
         wasGenerate = true;
     }
     accumulatedWeight = 0.0;

@@ -50,7 +50,8 @@ public:
     // scene sets it. `size` is the piece graphic's size for this number of pieces.
     std::function<void(engine::Transform* disc, const WheelPiece& piece, float size, float angleZ)>
         buildPiece;
-    // Draws the disc for this many pieces of this angle; the scene sets it.
+    // Draws the disc for this many pieces of this angle, once the pieces are built; the
+    // scene sets it.
     std::function<void(int pieces, int pieceAngle)> buildDisc;
     // Swaps which half of the rim's lights glow; they chase while the wheel turns.
     std::function<void(bool lit)> setLights;

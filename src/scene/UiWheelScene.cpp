@@ -85,6 +85,7 @@ void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group) {
     engine::Ref<engine::ui::Image> discImage(disc.Get<engine::ui::Image>());
     picker->buildDisc = [discImage](int count, int pieceAngle) {
         if (discImage) discImage->sprite = WheelArt::Disc(count, pieceAngle);
+        WheelArt::ReleaseFontCaches();
     };
     picker->buildPiece = BuildPiece;
     UINode rim = Picture(wheel, "Rim", WheelArt::Rim(true), kWheelSize + 80, kWheelSize + 80);

@@ -151,10 +151,12 @@ TEST_F(PickerWheelTest, TicksFollowThePassingPiecesAndASecondSpinWaits) {
     // 16 whole turns less at most one, from wherever the disc stood, of 8 pieces each.
     EXPECT_GE(wheel->edgesPassed(), 15 * 8);
     EXPECT_LE(wheel->edgesPassed(), 17 * 8);
-    // The ticks slow with the wheel: fast in the middle, sparse at the start and the end.
-    EXPECT_GT(ticksPerSecond[3], 3 * ticksPerSecond[7]);
+    // The ticks slow with the wheel: fast in the middle, sparse at the start and the end
+    // (the last two seconds still turn the disc by some 180 degrees, four pieces).
+    const int lastTwo = ticksPerSecond[6] + ticksPerSecond[7];
+    EXPECT_GT(ticksPerSecond[3], 3 * lastTwo);
     EXPECT_GT(ticksPerSecond[4], 3 * ticksPerSecond[0]);
-    EXPECT_GT(ticksPerSecond[7], 0);
+    EXPECT_GE(lastTwo, 3);
 }
 
 TEST_F(PickerWheelTest, BadConfigurationsOfferNoSpin) {
