@@ -21,16 +21,101 @@ struct Theme {
     int motif;
 };
 
+// Motifs: 0 lattice, 1 pumpkins, 2 snowflakes, 3 diagonal stripes, 4 trail map, 5 sun and
+// clouds, 6 shield, 7 stars, 8 dots, 9 bands, 10 checks, 11 zigzag, 12 waves, 13 diamonds,
+// 14 rings, 15 hearts, 16 triangles, 17 lightning, 18 crescent moons, 19 drops, 20 crowns,
+// 21 arches, 22 rainbow.
+enum Motifs {
+    kLattice,
+    kPumpkin,
+    kSnow,
+    kDiagonal,
+    kTrail,
+    kSunCloud,
+    kShield,
+    kStars,
+    kDots,
+    kBands,
+    kChecks,
+    kZigzag,
+    kWaves,
+    kDiamonds,
+    kRings,
+    kHearts,
+    kTriangles,
+    kBolt,
+    kMoons,
+    kDrops,
+    kCrowns,
+    kArches,
+    kRainbow
+};
+
 const std::map<std::string, Theme>& Themes() {
     static const std::map<std::string, Theme> t = {
-        {"Default", {Color::FromHex(0x2D6CA8), Color::FromHex(0x9CC8F0), 0}},
-        {"Halloween", {Color::FromHex(0xE0702A), Color::FromHex(0x3A1F4A), 1}},
-        {"Christmas", {Color::FromHex(0xB8262E), Color::FromHex(0xF4F4F4), 2}},
-        {"Candy", {Color::FromHex(0xF28DB8), Color::FromHex(0xFFFFFF), 3}},
-        {"Adventurer", {Color::FromHex(0x8A6238), Color::FromHex(0xE8D3A0), 4}},
-        {"Weather", {Color::FromHex(0x54A8E0), Color::FromHex(0xFFFFFF), 5}},
-        {"Chivalry", {Color::FromHex(0x27366E), Color::FromHex(0xD8B24A), 6}},
-        {"Special", {Color::FromHex(0xC8961E), Color::FromHex(0xFFF0B0), 7}},
+        {"Default", {Color::FromHex(0x2D6CA8), Color::FromHex(0x9CC8F0), kLattice}},
+        {"Halloween", {Color::FromHex(0xE0702A), Color::FromHex(0x3A1F4A), kPumpkin}},
+        {"Christmas", {Color::FromHex(0xB8262E), Color::FromHex(0xF4F4F4), kSnow}},
+        {"Candy", {Color::FromHex(0xF28DB8), Color::FromHex(0xFFFFFF), kDiagonal}},
+        {"Adventurer", {Color::FromHex(0x8A6238), Color::FromHex(0xE8D3A0), kTrail}},
+        {"Weather", {Color::FromHex(0x54A8E0), Color::FromHex(0xFFFFFF), kSunCloud}},
+        {"Chivalry", {Color::FromHex(0x27366E), Color::FromHex(0xD8B24A), kShield}},
+        {"Special", {Color::FromHex(0xC8961E), Color::FromHex(0xFFF0B0), kStars}},
+        // Halloween
+        {"Classic", {Color::FromHex(0x4A2A5E), Color::FromHex(0xE0702A), kDiamonds}},
+        {"Pumpkins", {Color::FromHex(0xE0702A), Color::FromHex(0x3A1F4A), kPumpkin}},
+        {"Bats", {Color::FromHex(0x2B1838), Color::FromHex(0x9A5BC4), kTriangles}},
+        {"Ghosts", {Color::FromHex(0x6B5B8E), Color::FromHex(0xF4F0FF), kDrops}},
+        {"Moonlit", {Color::FromHex(0x1E2A4A), Color::FromHex(0xFFE08A), kMoons}},
+        {"Web", {Color::FromHex(0x3A3A3A), Color::FromHex(0xD0D0D0), kRings}},
+        {"CandyCorn", {Color::FromHex(0xF5A623), Color::FromHex(0xFFF4D6), kZigzag}},
+        // Christmas
+        {"Snowflakes", {Color::FromHex(0xB8262E), Color::FromHex(0xF4F4F4), kSnow}},
+        {"Trees", {Color::FromHex(0x1F6B35), Color::FromHex(0xB8F0C0), kTriangles}},
+        {"Gifts", {Color::FromHex(0x2E7D32), Color::FromHex(0xE53935), kChecks}},
+        {"CandyCane", {Color::FromHex(0xF4F4F4), Color::FromHex(0xD32F2F), kDiagonal}},
+        {"NorthStar", {Color::FromHex(0x0D2B5C), Color::FromHex(0xFFE08A), kStars}},
+        {"Holly", {Color::FromHex(0x145A32), Color::FromHex(0xE53935), kDots}},
+        {"Bells", {Color::FromHex(0xC99A2E), Color::FromHex(0x8B1A1A), kArches}},
+        // Candy
+        {"Stripes", {Color::FromHex(0xF28DB8), Color::FromHex(0xFFFFFF), kBands}},
+        {"Lollipops", {Color::FromHex(0x7E57C2), Color::FromHex(0xFFD1F0), kRings}},
+        {"Sprinkles", {Color::FromHex(0xFFE0EC), Color::FromHex(0xE91E63), kDots}},
+        {"Donuts", {Color::FromHex(0xA0522D), Color::FromHex(0xFF9EC8), kRings}},
+        {"Hearts", {Color::FromHex(0xE91E63), Color::FromHex(0xFFE0EC), kHearts}},
+        {"RainbowSwirl", {Color::FromHex(0xFFFFFF), Color::FromHex(0xFF6F91), kRainbow}},
+        // Adventurer
+        {"TreasureMap", {Color::FromHex(0xC9A66B), Color::FromHex(0x6D4C2E), kTrail}},
+        {"Compass", {Color::FromHex(0x37474F), Color::FromHex(0xE8D3A0), kStars}},
+        {"Palms", {Color::FromHex(0x2E8B57), Color::FromHex(0xF4E3B2), kWaves}},
+        {"Gems", {Color::FromHex(0x1B5E5A), Color::FromHex(0x7FFFD4), kDiamonds}},
+        {"Anchors", {Color::FromHex(0x0D3B66), Color::FromHex(0xF4F4F4), kArches}},
+        {"ShipWheel", {Color::FromHex(0x6D4C2E), Color::FromHex(0xF2C14E), kRings}},
+        {"JollyFlag", {Color::FromHex(0x1A1A1A), Color::FromHex(0xF4F4F4), kChecks}},
+        // Weather
+        {"SunnyDay", {Color::FromHex(0x54A8E0), Color::FromHex(0xFFFFFF), kSunCloud}},
+        {"Raindrops", {Color::FromHex(0x3D5A80), Color::FromHex(0x98C1D9), kDrops}},
+        {"Thunder", {Color::FromHex(0x2F2F4F), Color::FromHex(0xFFD84A), kBolt}},
+        {"SnowFall", {Color::FromHex(0x90A4C8), Color::FromHex(0xFFFFFF), kSnow}},
+        {"Breeze", {Color::FromHex(0x80CBC4), Color::FromHex(0xFFFFFF), kWaves}},
+        {"Rainbow", {Color::FromHex(0x87CEEB), Color::FromHex(0xFFFFFF), kRainbow}},
+        {"Aurora", {Color::FromHex(0x0B1D3A), Color::FromHex(0x69F0AE), kWaves}},
+        // Chivalry
+        {"Crest", {Color::FromHex(0x27366E), Color::FromHex(0xD8B24A), kShield}},
+        {"Swords", {Color::FromHex(0x5A5F6A), Color::FromHex(0xE0E4EA), kZigzag}},
+        {"Crown", {Color::FromHex(0x6A1B9A), Color::FromHex(0xFFD54F), kCrowns}},
+        {"Castle", {Color::FromHex(0x6D6D6D), Color::FromHex(0xCFCFCF), kArches}},
+        {"Checkers", {Color::FromHex(0x8B1A1A), Color::FromHex(0xF4E3B2), kChecks}},
+        {"Banner", {Color::FromHex(0x1565C0), Color::FromHex(0xFFD54F), kBands}},
+        // Special
+        {"GoldStars", {Color::FromHex(0xC8961E), Color::FromHex(0xFFF0B0), kStars}},
+        {"Lattice", {Color::FromHex(0x00695C), Color::FromHex(0xB2DFDB), kLattice}},
+        {"Coins", {Color::FromHex(0x8D5A00), Color::FromHex(0xFFD54F), kRings}},
+        {"Colosseum", {Color::FromHex(0xB5651D), Color::FromHex(0xF6D7A7), kArches}},
+        {"Laurel", {Color::FromHex(0x556B2F), Color::FromHex(0xE6D690), kCrowns}},
+        {"StarsStripes", {Color::FromHex(0x1F3A93), Color::FromHex(0xF4F4F4), kBands}},
+        {"Skyline", {Color::FromHex(0x263238), Color::FromHex(0xFFCA28), kChecks}},
+        {"Galaxy", {Color::FromHex(0x1A0033), Color::FromHex(0xE1BEE7), kStars}},
     };
     return t;
 }
@@ -139,6 +224,151 @@ void Motif(const CairoCanvas& k, const Theme& th) {
             cairo_rectangle(cr, W / 2 - 22, 52, 44, 10);
             cairo_fill(cr);
             break;
+        case kDots:
+            for (int row = 0; row < 4; ++row)
+                for (int col = 0; col < 9; ++col) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, 22 + col * 28 + (row % 2) * 14, 22 + row * 28, 7, 0, 2 * M_PI);
+                }
+            cairo_fill(cr);
+            break;
+        case kBands:
+            for (int i = 0; i < 4; ++i) cairo_rectangle(cr, 0, 14 + i * 28, W, 13);
+            cairo_fill(cr);
+            break;
+        case kChecks:
+            for (int row = 0; row < 5; ++row)
+                for (int col = row % 2; col < 10; col += 2)
+                    cairo_rectangle(cr, col * 26, row * 26, 26, 26);
+            cairo_fill(cr);
+            break;
+        case kZigzag:
+            cairo_set_line_width(cr, 8);
+            for (int row = 0; row < 3; ++row) {
+                const double y = 30 + row * 34;
+                cairo_move_to(cr, 0, y);
+                for (double x = 0; x <= W; x += 24)
+                    cairo_line_to(cr, x, y + ((int(x / 24) % 2) ? -12 : 12));
+            }
+            cairo_stroke(cr);
+            break;
+        case kWaves:
+            cairo_set_line_width(cr, 7);
+            for (int row = 0; row < 4; ++row) {
+                const double y = 24 + row * 26;
+                cairo_move_to(cr, 0, y);
+                for (double x = 0; x < W; x += 40)
+                    cairo_curve_to(cr, x + 10, y - 14, x + 30, y + 14, x + 40, y);
+            }
+            cairo_stroke(cr);
+            break;
+        case kDiamonds:
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 6; ++col) {
+                    const double cx = 24 + col * 42 + (row % 2) * 21, cy = 26 + row * 38;
+                    cairo_move_to(cr, cx, cy - 16);
+                    cairo_line_to(cr, cx + 12, cy);
+                    cairo_line_to(cr, cx, cy + 16);
+                    cairo_line_to(cr, cx - 12, cy);
+                    cairo_close_path(cr);
+                }
+            cairo_fill(cr);
+            break;
+        case kRings:
+            cairo_set_line_width(cr, 7);
+            for (int i = 0; i < 4; ++i) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 38 + i * 60, H / 2 + (i % 2 ? -14 : 14), 20, 0, 2 * M_PI);
+            }
+            cairo_stroke(cr);
+            break;
+        case kHearts:
+            for (int i = 0; i < 4; ++i) {
+                const double cx = 38 + i * 60, cy = H / 2 + (i % 2 ? -14 : 14);
+                cairo_move_to(cr, cx, cy + 18);
+                cairo_curve_to(cr, cx - 30, cy - 2, cx - 14, cy - 26, cx, cy - 10);
+                cairo_curve_to(cr, cx + 14, cy - 26, cx + 30, cy - 2, cx, cy + 18);
+                cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            break;
+        case kTriangles:
+            for (int i = 0; i < 5; ++i) {
+                const double cx = 30 + i * 49, cy = i % 2 ? 44 : 84;
+                cairo_move_to(cr, cx, cy - 24);
+                cairo_line_to(cr, cx + 20, cy + 16);
+                cairo_line_to(cr, cx - 20, cy + 16);
+                cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            break;
+        case kBolt:
+            for (int i = 0; i < 3; ++i) {
+                const double x = 50 + i * 78;
+                cairo_move_to(cr, x + 10, 18);
+                cairo_line_to(cr, x - 14, 68);
+                cairo_line_to(cr, x + 2, 68);
+                cairo_line_to(cr, x - 10, 110);
+                cairo_line_to(cr, x + 20, 54);
+                cairo_line_to(cr, x + 4, 54);
+                cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            break;
+        case kMoons:
+            for (int i = 0; i < 3; ++i) {
+                const double cx = 50 + i * 78, cy = H / 2 + (i == 1 ? -8 : 8);
+                cairo_arc(cr, cx, cy, 26, 0, 2 * M_PI);
+                cairo_arc_negative(cr, cx + 12, cy - 6, 22, 2 * M_PI, 0);
+                cairo_fill(cr);
+            }
+            break;
+        case kDrops:
+            for (int i = 0; i < 6; ++i) {
+                const double cx = 26 + i * 41, cy = i % 2 ? 44 : 80;
+                cairo_move_to(cr, cx, cy - 22);
+                cairo_curve_to(cr, cx + 18, cy, cx + 14, cy + 16, cx, cy + 16);
+                cairo_curve_to(cr, cx - 14, cy + 16, cx - 18, cy, cx, cy - 22);
+                cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            break;
+        case kCrowns:
+            for (int i = 0; i < 3; ++i) {
+                const double x = 22 + i * 76, y = 44;
+                cairo_move_to(cr, x, y + 44);
+                cairo_line_to(cr, x, y);
+                cairo_line_to(cr, x + 16, y + 20);
+                cairo_line_to(cr, x + 30, y - 6);
+                cairo_line_to(cr, x + 44, y + 20);
+                cairo_line_to(cr, x + 60, y);
+                cairo_line_to(cr, x + 60, y + 44);
+                cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            break;
+        case kArches:
+            for (int i = 0; i < 5; ++i) {
+                const double x = 16 + i * 46;
+                cairo_move_to(cr, x, H - 14);
+                cairo_line_to(cr, x, 56);
+                cairo_arc(cr, x + 17, 56, 17, M_PI, 2 * M_PI);
+                cairo_line_to(cr, x + 34, H - 14);
+                cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            break;
+        case kRainbow: {
+            const uint32_t bands[] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x1E88E5, 0x8E24AA};
+            cairo_set_line_width(cr, 9);
+            for (int i = 0; i < 6; ++i) {
+                k.SetColor(Color::FromHex(bands[i]));
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, W / 2, H + 10, 100 - i * 9, M_PI, 2 * M_PI);
+                cairo_stroke(cr);
+            }
+            break;
+        }
         default:  // stars
             for (int i = 0; i < 5; ++i) {
                 k.Polygon(30 + i * 49, i % 2 ? 44 : 84, 17, 5, 7);
@@ -175,6 +405,12 @@ const std::vector<std::string>& TileBackArt::Names() {
 
 std::shared_ptr<const engine::Texture2D> TileBackArt::Get(const std::string& name) {
     return Variant(name, 0);
+}
+
+engine::Sprite TileBackArt::Icon(const std::string& name) {
+    engine::Sprite sprite;
+    sprite.texture = Get(name);
+    return sprite;
 }
 
 std::shared_ptr<const engine::Texture2D> TileBackArt::Variant(const std::string& name, int index) {

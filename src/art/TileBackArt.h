@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 
 namespace art {
@@ -20,6 +21,8 @@ public:
     static const std::vector<std::string>& Names();
     // The back of that name; an unknown name gets the default back.
     static std::shared_ptr<const engine::Texture2D> Get(const std::string& name);
+    // The back of that name as a whole-picture sprite, for the collection screens.
+    static engine::Sprite Icon(const std::string& name);
     // A recoloured variant (index 0 is the back itself), for collections with several backs.
     static std::shared_ptr<const engine::Texture2D> Variant(const std::string& name, int index);
     // The ivory top that the face pictures sit on.

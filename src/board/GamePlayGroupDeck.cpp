@@ -174,7 +174,7 @@ void GamePlayGroup::GetCurrentStreakReward() {
         case BonusDataReward::Gold: {
             const int amount = engine::Random::Range(5, 15);
             player->AddGold(amount);
-            if (screen) screen->SetGoldTopBar();
+            if (screen) screen->AddGoldFromStreakAnim(amount);
             break;
         }
         case BonusDataReward::UndoHelper:

@@ -99,4 +99,20 @@ bool Wallet::BuyHelper(PlayerSecret& player, HelperKind kind, int32_t count, int
     return true;
 }
 
+bool Wallet::BuyTileBack(PlayerSecret& player, const std::string& id, int32_t price) {
+    if (id.empty() || price <= 0) {
+        engine::Log::Warning("Wallet: refused buying tile back \"" + id + "\" for " +
+                             std::to_string(price) + " gold");
+        return false;
+    }
+    const TileItemData* entry = player.GetTileDataFromID(id);
+    if ((entry && entry->isBought) || !CanAfford(player, price)) return false;
+    // The back is granted before the gold goes, so that whoever hears of the gold change
+    // already sees it owned; the spend cannot fail now, and its save writes both.
+    TileItemData& data = player.collectionTileData[id];
+    data.ID = id;
+    data.isBought = true;
+    return SpendGold(player, price);
+}
+
 }  // namespace Kavro

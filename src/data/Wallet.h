@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/Helper.h"
 
@@ -42,6 +43,10 @@ public:
 
     // Pays `price` gold for `count` of a helper, both or neither.
     static bool BuyHelper(PlayerSecret& player, HelperKind kind, int32_t count, int32_t price);
+    // Pays `price` gold for the tile back `id` and marks it bought in the collection entry,
+    // both or neither. Refused (no change) when the back is already bought, the price is not
+    // above 0 or the gold is short.
+    static bool BuyTileBack(PlayerSecret& player, const std::string& id, int32_t price);
 };
 
 }  // namespace Kavro

@@ -111,7 +111,8 @@ Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas) {
     screen->getX3Btn = x3.Get<engine::ui::Button>();
     UINode no = UIBuilder::Button(popup, "noThanksBtn", "", Color(1, 1, 1, 0));
     no.Anchor(AnchorPreset::Bottom).Size(420, 90).Pos(0, 70);
-    Label(no, "Text", "No thanks", 44, Shade(kInk, -0.6f), false).Stretch();
+    // The plain way on must read as clearly as the offer: ink on the panel's cream.
+    Label(no, "Text", "No thanks", 44, kInk, false).Stretch();
     screen->noThanksBtn = no.Get<engine::ui::Button>();
     screen->objPopup = popup.gameObject();
 

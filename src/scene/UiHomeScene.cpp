@@ -6,10 +6,9 @@
 //
 // Where later popups plug in: each popup below that is a PopupComing stands in the UI group's
 // field until its own popup exists. To put the real one in, build it here in its place and set
-// the same field: `popupTilebackCollection` (the tile backs, opened by the bar's left button),
-// `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the no-ads
-// offer; it clears `requiredShowNoAdsPack` when shown), `popupCityPack` (the Rome and New York
-// buttons; it implements ICityPackPopup, and after a purchase calls
+// the same field: `popupShop` (the bar's right button and the home shop button), `popupNoAds`
+// (the no-ads offer; it clears `requiredShowNoAdsPack` when shown), `popupCityPack` (the Rome
+// and New York buttons; it implements ICityPackPopup, and after a purchase calls
 // ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album replaces HomeAlbumView
 // on "AlbumSlot" with its own subclass (the reduced view on the home screen, the collection
 // behind the album button; its continue button calls ScreenHome::BackFromAlbum).
@@ -37,7 +36,9 @@
 #include "ui/PopupComing.h"
 #include "ui/PopupProfile.h"
 #include "ui/PopupQuitGame.h"
+#include "ui/PopupCollectionPack.h"
 #include "ui/PopupSettingInGame.h"
+#include "ui/PopupTilebackCollection.h"
 #include "ui/ScreenHome.h"
 #include "ui/SwitchLook.h"
 #include "ui/UIGroup.h"
@@ -475,9 +476,9 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
 }
 
 void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
-    group->popupTilebackCollection =
-        NavPanel(canvas, "PopupTilebackCollection", "Tile Backs", "collection",
-                 "Tile-back collections are on their way:\nnew looks for every tile.", kBlue);
+    Kavro::PopupTilebackCollection* collections = AddTilebackCollection(canvas);
+    group->popupTilebackCollection = collections;
+    group->popupCollectionPack = collections->collectionPage.get();
     group->popupShop = NavPanel(canvas, "PopupShop", "Shop", "shop",
                                 "The shop is being stocked:\ngold and helper packs soon.", kRed);
     UINode bar = UIBuilder::Image(canvas, "BottomBar", kBar.WithAlpha(0.96f));

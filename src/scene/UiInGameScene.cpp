@@ -85,7 +85,10 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
     screen->btnBack = back.Get<engine::ui::Button>();
     UINode restart = RoundButton(bar, "btnRestart", "", kOrange, 124);
     restart.Anchor(AnchorPreset::Left).Pos(236, -6);
-    Label(restart, "Icon", "\u21BB", 78, kWhite).Stretch();
+    Label(restart, "Icon", "\u21BB", 78, kWhite).Stretch().Edit<engine::ui::Text>([](auto& t) {
+        t.outline = true;
+        t.outlineColor = Shade(kOrange, 0.6f);
+    });
     screen->btnRestart = restart.Get<engine::ui::Button>();
     screen->listButtonHideOnClick.emplace_back(screen->btnRestart.get());
     Label(bar, "LevelCaption", "LEVEL", 30, kCreamDark).Anchor(AnchorPreset::Center).Pos(0, 40);

@@ -78,9 +78,11 @@ UINode RoundButton(engine::Transform* parent, const std::string& name, const std
 }
 
 UINode Badge(engine::Transform* button, const std::string& name) {
-    UINode badge =
-        UIBuilder::Image(button, name, Color::white(),
-                         art::UiArt::Disc(art::Shade(kRed, -0.2f), kRed, art::Shade(kRed, 0.5f)));
+    // A deeper red than the buttons' own, so that the white count reads on it.
+    const Color plate = art::Shade(kRed, 0.3f);
+    UINode badge = UIBuilder::Image(
+        button, name, Color::white(),
+        art::UiArt::Disc(art::Shade(plate, -0.2f), plate, art::Shade(plate, 0.5f)));
     badge.Anchor(engine::ui::AnchorPreset::TopRight).Size(72, 72).Pos(10, 10);
     badge.Edit<Image>([](Image& i) { i.raycastTarget = false; });
     UINode text = Label(badge, "Count", "0", 36, kWhite);

@@ -11,6 +11,7 @@ class Transform;
 
 namespace Kavro {
 class GoldGroup;
+class PopupTilebackCollection;
 class ScreenHome;
 class ScreenInGame;
 class ScreenLevelWin;
@@ -28,6 +29,9 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas);
 // The home screen (UiHomeScene.cpp); then the collection and shop panels with the bottom bar
 // (after the screens, so the bar stays over its panels), and the home's popups.
 Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas);
+// The collection list the bottom bar's collection tab opens, with its page popup
+// (UiCollectionScene.cpp).
+Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas);
 void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group);
 // The lucky-wheel popup, into the group's field (UiWheelScene.cpp).

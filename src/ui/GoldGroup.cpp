@@ -44,6 +44,13 @@ void GoldGroup::EffectCoinClaim(engine::Vector2 posSpawn, int moneyAdd, int endM
                         std::move(callback), false);
 }
 
+void GoldGroup::EffectCoinClaimFromUiPoint(engine::Vector3 uiPoint, int moneyAdd, int endMoney,
+                                           std::function<void()> callback) {
+    ::Kavro::EffectCoinClaim* effect = Effect();
+    EffectCoinClaim(effect ? effect->SpaceOf(uiPoint) : engine::Vector2{}, moneyAdd, endMoney,
+                    std::move(callback));
+}
+
 void GoldGroup::EffectCoinClaimFromBelowWorldPos(engine::Vector3 worldPos, int moneyAdd,
                                                  int endMoney, std::function<void()> callback) {
     ::Kavro::EffectCoinClaim* effect = Effect();

@@ -29,6 +29,9 @@ public:
     void EffectCoinClaim(engine::Vector2 posSpawn, int moneyAdd, int endMoney,
                          std::function<void()> callback);
     // The same from a world position, the coins scattering below it.
+    // The same flight from a point of the UI (another object's centre, in canvas world space).
+    void EffectCoinClaimFromUiPoint(engine::Vector3 uiPoint, int moneyAdd, int endMoney,
+                                    std::function<void()> callback);
     void EffectCoinClaimFromBelowWorldPos(engine::Vector3 worldPos, int moneyAdd, int endMoney,
                                           std::function<void()> callback);
 

@@ -225,6 +225,17 @@ engine::ui::Button* ScreenInGame::HelperButton(BonusDataReward rewardType) {
     }
 }
 
+void ScreenInGame::AddGoldFromStreakAnim(int amount) {
+    const PlayerSecret* player = PlayerData();
+    if (!topBarGoldGroup || !player) return;
+    engine::Ref<ScreenInGame> self(this);
+    const engine::Vector3 from =
+        currentRewardImage ? CentreOf(currentRewardImage.get()) : CentreOf(topBarGoldGroup.get());
+    topBarGoldGroup->EffectCoinClaimFromUiPoint(from, amount, player->gold, [self] {
+        if (self) self->SetGoldTopBar();
+    });
+}
+
 void ScreenInGame::AddHelperFromStreakAnim(BonusDataReward rewardType, bool hideOnDone,
                                            std::function<void()> onComplete) {
     engine::ui::Button* target = HelperButton(rewardType);

@@ -57,6 +57,9 @@ public:
     void ShowSelectGoldTileHelperAnim();
     void AddHelperFromStreakAnim(BonusDataReward rewardType, bool hideOnDone,
                                  std::function<void()> onComplete);
+    // Coins of a streak reward fly from the current reward icon to the top-bar counter,
+    // which shows the new total when they arrive.
+    void AddGoldFromStreakAnim(int amount);
 
 private:
     void OnGoldTileHelperClick();

@@ -1,6 +1,8 @@
 // Screen bookkeeping: showing, hiding, the focus stack and the bottom bar.
 #include "ui/UIGroup.h"
 
+#include "ui/PopupTilebackCollection.h"
+
 #include "board/GamePlayGroup.h"
 #include "framework/Game.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +33,8 @@ void UIGroup::LocateGroup() {
 }
 
 void UIGroup::Start() {
+    // The player record is loaded by now: the tiles take the back the player chose.
+    PopupTilebackCollection::ApplyEquippedBack();
     // Wired once every behaviour has woken, so the board group is there to take the state.
     for (const auto& screen : ListScreen()) {
         if (!screen) continue;
