@@ -58,7 +58,10 @@ public:
 
     // Every pick reads this generator; it is seeded from the shared generator when the wheel
     // is made, and tests may seed it again.
-    void SeedRandom(uint32_t seed) { m_Rng.seed(seed); }
+    void SeedRandom(uint32_t seed) {
+        m_Rng.seed(seed);
+        m_Seeded = true;
+    }
 
     void Awake() override;
     void Update() override;
@@ -92,6 +95,7 @@ private:
     double Uniform01();
 
     std::mt19937 m_Rng;
+    bool m_Seeded = false;
     float m_Angle = 0.0f;
     float m_PointerKick = 0.0f;
     float m_LightsClock = 0.0f;

@@ -54,13 +54,11 @@ void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group) {
     UINode root = UIBuilder::Panel(canvas, "PopupLuckyWheel");
     auto* popup = root.Add<Kavro::PopupLuckyWheel>();
     popup->blackPanel = Backdrop(root, "BlackPanel", 0.7f).gameObject();
-    UINode body = UIBuilder::Panel(root, "MainPanel");
-    body.Anchor(AnchorPreset::Center).Size(1000, 1560);
+    UINode body = Panel(root, "MainPanel", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
+    body.Anchor(AnchorPreset::Center).Size(1000, 1380).Pos(0, -60);
     popup->mainPanel = body.gameObject();
-    UINode card = Panel(body, "Card", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
-    card.Anchor(AnchorPreset::Center).Size(1000, 1380).Pos(0, -60);
     UINode ribbon = UIBuilder::Image(body, "Ribbon", kWhite, art::UiArt::Ribbon());
-    ribbon.Anchor(AnchorPreset::Top).Size(900, 200).Pos(0, 10);
+    ribbon.Anchor(AnchorPreset::Top).Size(900, 200).Pos(0, 160);
     UINode title = Label(ribbon, "Title", "Lucky Wheel", 74, kWhite);
     title.Stretch(40, 40, 40, 30);
     title.Edit<engine::ui::Text>([](auto& t) {
@@ -68,13 +66,13 @@ void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group) {
         t.outlineColor = Shade(kRed, 0.55f);
     });
     UINode close = RoundButton(body, "btnClose", "close", kRed, 120);
-    close.Anchor(AnchorPreset::TopRight).Pos(-10, -150);
+    close.Anchor(AnchorPreset::TopRight).Pos(-10, 0);
     close.Edit<engine::ui::Button>(
         [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
     popup->btnClose = close.Get<engine::ui::Button>();
 
     UINode wheel = UIBuilder::Panel(body, "PickerWheel");
-    wheel.Anchor(AnchorPreset::Center).Size(kWheelSize + 80, kWheelSize + 80).Pos(0, 150);
+    wheel.Anchor(AnchorPreset::Center).Size(kWheelSize + 80, kWheelSize + 80).Pos(0, 210);
     auto* picker = wheel.Add<Kavro::PickerWheel>();
     picker->pieceMinSize = 90.0f;
     picker->pieceMaxSize = 190.0f;
@@ -101,10 +99,10 @@ void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group) {
     popup->pickerWheel = picker;
 
     UINode status = Label(body, "statusText", "", 50, kInk);
-    status.Anchor(AnchorPreset::Center).Size(900, 80).Pos(0, -370);
+    status.Anchor(AnchorPreset::Center).Size(900, 80).Pos(0, -310);
     popup->statusText = status.Get<engine::ui::Text>();
     UINode spin = PillButton(body, "spinButton", "", kGreen, 520, 170);
-    spin.Anchor(AnchorPreset::Center).Pos(0, -510);
+    spin.Anchor(AnchorPreset::Center).Pos(0, -450);
     spin.Edit<engine::ui::Button>(
         [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
     popup->spinButton = spin.Get<engine::ui::Button>();
@@ -121,8 +119,8 @@ void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group) {
     Label(ad, "Text", "AD", 40, kInk).Stretch();
     popup->adIcon = ad.gameObject();
     UINode later = UIBuilder::Button(body, "noThanksButton", "", Color(1, 1, 1, 0));
-    later.Anchor(AnchorPreset::Center).Size(420, 90).Pos(0, -660);
-    Label(later, "Text", "No, thanks", 48, Shade(kInk, -0.3f)).Stretch();
+    later.Anchor(AnchorPreset::Center).Size(420, 90).Pos(0, -600);
+    Label(later, "Text", "No, thanks", 48, kInk).Stretch();
     popup->noThanksButton = later.Get<engine::ui::Button>();
     root.Active(false);
     group->popupLuckyWheel = popup;

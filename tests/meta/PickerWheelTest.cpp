@@ -110,7 +110,8 @@ TEST_F(PickerWheelTest, TheDrawnPieceComesToRestUnderThePointer) {
         const double pad = 0.75 * wheel->pieceAngle / 2.0;
         int seen = 0;
         std::vector<bool> hit(static_cast<size_t>(pieces), false);
-        for (int spin = 0; spin < 6 * pieces && seen < pieces; ++spin) {
+        // Equal odds: missing one of 12 pieces in 40 x 12 draws is below 1e-16.
+        for (int spin = 0; spin < 40 * pieces && seen < pieces; ++spin) {
             const int paid = SpinToRest();
             SCOPED_TRACE(testing::Message() << pieces << " pieces, piece " << paid);
             ASSERT_EQ(paid, wheel->lastPicked());
