@@ -4,20 +4,10 @@
 // draws them. A frame between openings, untimed, lets the deferred removal of old cells run.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "app/ClockSetting.h"
+#include "BenchGame.h"
 #include "app/GameStep.h"
 #include "data/PlayerSecret.h"
 #include "framework/Pool.h"
-#include "platform/app/Application.h"
-#include "platform/app/Log.h"
-#include "platform/app/Random.h"
-#include "platform/core/Scene.h"
-#include "platform/store/PlayerPrefs.h"
-#include "scene/GameScene.h"
 #include "ui/CollectionTileItem.h"
 #include "ui/OpenCollectionButton.h"
 #include "ui/PopupCollectionPack.h"
@@ -26,19 +16,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct Collections {
-    Collections() {
-        engine::Log::set_printing(false);
-        folder = fs::temp_directory_path() /
-                 ("domino-collection-bench-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        engine::Application::set_persistentDataPath(folder.string());
-        engine::PlayerPrefs::UseFile((folder / engine::PlayerPrefs::kFileName).string());
-        engine::Random::InitState(7);
-        app::ClockSetting::Parse("2026-01-05T10:00:00Z")->Apply();
-        scene.Load(scene::BuildGameScene);
+    Collections() : game(bench::TheGame()) {
         for (int i = 0; i < 120; ++i) Frame();
         auto* ui = Kavro::Pool::Get<Kavro::UIGroup>();
         list = dynamic_cast<Kavro::PopupTilebackCollection*>(ui->popupTilebackCollection.get());
@@ -53,10 +32,8 @@ struct Collections {
         list->Hide();
         Frame();
     }
-    ~Collections() { fs::remove_all(folder); }
-    void Frame() { app::GameStep::Frame(scene, app::GameStep::kFrameSeconds); }
-    fs::path folder;
-    engine::Scene scene;
+    void Frame() { app::GameStep::Frame(game.scene, app::GameStep::kFrameSeconds); }
+    bench::BootedGame& game;
     Kavro::PopupTilebackCollection* list = nullptr;
 };
 

@@ -208,8 +208,8 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     page->goldText = GoldPill(body, 190, -190);
     engine::ui::Image* fill = nullptr;
     engine::ui::Text* text = nullptr;
-    UINode progress = ProgressBar(body, 360, &fill, &text);
-    progress.Anchor(AnchorPreset::Top).Pos(160, -215);
+    UINode progress = ProgressBar(body, 300, &fill, &text);
+    progress.Anchor(AnchorPreset::Top).Pos(170, -215);
     page->progressFill = fill;
     page->progressText = text;
     engine::GameObject* mark = nullptr;
