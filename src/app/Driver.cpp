@@ -21,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/sdk/DesktopStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
@@ -268,6 +269,34 @@ struct Driver::Commands {
 
     static json Sounds(Driver& d, const json&) { return GameReport::Sounds(d.m_Scene); }
 
+    // {"cmd":"store","next":["fail","cancel","pending","twice","succeed"]} scripts the next
+    // purchases; the answer lists the transactions the store still holds for the game.
+    static json Store(Driver&, const json& cmd) {
+        using engine::sdk::StoreOutcome;
+        if (cmd.contains("next")) {
+            static const std::map<std::string, StoreOutcome, std::less<>> names = {
+                {"succeed", StoreOutcome::Succeed},
+                {"fail", StoreOutcome::Fail},
+                {"cancel", StoreOutcome::Cancel},
+                {"pending", StoreOutcome::Pending},
+                {"twice", StoreOutcome::Twice}};
+            if (!cmd["next"].is_array()) throw CommandError("\"next\" must be a list of outcomes");
+            std::vector<StoreOutcome> outcomes;
+            for (const json& o : cmd["next"]) {
+                auto it = o.is_string() ? names.find(o.get<std::string>()) : names.end();
+                if (it == names.end())
+                    throw CommandError("unknown store outcome " + o.dump() +
+                                       " (succeed, fail, cancel, pending, twice)");
+                outcomes.push_back(it->second);
+            }
+            engine::sdk::DesktopStore::SetNextOutcomes(std::move(outcomes));
+        }
+        json pending = json::array();
+        for (const auto& tx : engine::sdk::DesktopStore::PendingTransactions())
+            pending.push_back({{"transactionId", tx.transactionId}, {"productId", tx.productId}});
+        return {{"pending", pending}};
+    }
+
     static json Screenshot(Driver& d, const json& cmd) {
         const std::string path = Text(cmd, "path");
         if (!d.m_Screenshotter) throw CommandError("this build cannot take screenshots");
@@ -285,7 +314,7 @@ struct Driver::Commands {
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
             {"state", State}, {"analytics", Analytics}, {"player", Player}, {"sounds", Sounds},
-            {"screenshot", Screenshot},
+            {"screenshot", Screenshot}, {"store", Store},
             // clang-format on
         };
         return table;

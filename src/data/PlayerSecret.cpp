@@ -1,6 +1,7 @@
 // The player record's own rules: payouts, save moments, the wheel's daily reset, the album.
 #include "data/PlayerSecret.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/DataController.h"
@@ -14,6 +15,15 @@
 
 namespace Kavro {
 
+int64_t PlayerSecret::NoAdsEndTicks(int64_t nowTicks, int32_t minutes) {
+    // A grant of millions of minutes would run past the last date a time can hold; the
+    // period then ends at that last date.
+    constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31T23:59:59.9999999
+    const int64_t add =
+        static_cast<int64_t>(std::max(minutes, 0)) * 60 * engine::DateTime::TicksPerSecond;
+    return add > kMaxTicks - nowTicks ? kMaxTicks : nowTicks + add;
+}
+
 void PlayerSecret::CollectCurrency(CurrencyType currencyType, int32_t number, bool /*updateUI*/) {
     switch (currencyType) {
         case CurrencyType::Gold:
@@ -23,7 +33,7 @@ void PlayerSecret::CollectCurrency(CurrencyType currencyType, int32_t number, bo
             // A grant replaces the end of a running period; it does not extend it.
             isTimeNoAds = true;
             timeNoAdsStarted = false;
-            noAdsEndTime = engine::Clock::Now().AddMinutes(number).Ticks();
+            noAdsEndTime = NoAdsEndTicks(engine::Clock::Now().Ticks(), number);
             break;
         case CurrencyType::BonusTile:
             Wallet::GrantHelper(*this, HelperKind::AddTile, number);

@@ -90,6 +90,8 @@ public:
     void AddGold(int32_t goldAdd);
     // Pays out one currency and asks for a save. `updateUI` has no effect.
     void CollectCurrency(CurrencyType currencyType, int32_t number, bool updateUI);
+    // The end of a no-ads period of `minutes` from now, held inside the dates a time holds.
+    static int64_t NoAdsEndTicks(int64_t nowTicks, int32_t minutes);
     // Moves the two save moments forward; a clock set back never moves them back.
     void SaveLastPlayTime();
     int64_t GetCurrentPlayTime() const;

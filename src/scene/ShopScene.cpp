@@ -1,8 +1,15 @@
 // The shop area's part of the scene (see SceneContext.h for where and how to add).
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "scene/SceneContext.h"
+#include "shop/InAppPurchaseController.h"
 
 namespace scene {
 
-void AddShopControllers(SceneContext& /*ctx*/) {}
+void AddShopControllers(SceneContext& ctx) {
+    engine::GameObject* go =
+        ctx.scene.CreateGameObject("InAppPurchaseController", ctx.staticControllers);
+    go->AddComponent<Kavro::InAppPurchaseController>();
+}
 
 }  // namespace scene

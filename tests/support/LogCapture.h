@@ -27,6 +27,12 @@ public:
             return m.type == type && m.condition == text;
         });
     }
+    // Whether any message of any level holds `part`.
+    bool Mentions(const std::string& part) const {
+        return std::any_of(messages.begin(), messages.end(), [&](const engine::LogMessage& m) {
+            return m.condition.find(part) != std::string::npos;
+        });
+    }
     int Count(engine::LogType type) const {
         return static_cast<int>(
             std::count_if(messages.begin(), messages.end(),

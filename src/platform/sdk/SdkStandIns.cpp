@@ -6,6 +6,7 @@
 #include "platform/sdk/AdvertisingIdClient.h"
 #include "platform/sdk/AnalyticsCollector.h"
 #include "platform/sdk/AnalyticsFile.h"
+#include "platform/sdk/DesktopStore.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
 #include "platform/sdk/ReviewSdk.h"
@@ -24,6 +25,7 @@ void SdkStandIns::ResetAll() {
     AdjustSdk::Reset();
     ReviewSdk::Reset();
     AdvertisingIdClient::Reset();
+    DesktopStore::Reset();
 }
 
 }  // namespace engine::sdk
