@@ -3,9 +3,11 @@
 
 For each program, over interleaved runs (medians quoted):
   * CPU at rest: share of one core over 20 s while nothing moves (from /proc/PID/stat),
-    starting 6 s after the window maps; for the game also the frames it drew in that time
-  * for the game, the same on the home screen of a returning player, whose only motion is
-    the mascot's looping animation
+    starting 6 s after the window maps; for the game also the frames it drew in that time.
+    The game's board at rest is level 3 of a player past the first two levels (level 1 shows a
+    first-time player a bobbing tutorial hand); the peer's is its first board
+  * for the game, the same on level 1 with the tutorial hand, and on the home screen of a
+    returning player, whose only motion is the mascot's looping animation
   * exec -> window mapped: the MapNotify of its first large window, seen by xev on the root
   * exec -> board showing: the first moment at least half of the light pixels of the settled
     picture (tile faces, text) are light on screen, read from Xvfb's memory-mapped screen
@@ -242,6 +244,19 @@ def returning_player(build, data):
     return data
 
 
+def past_the_hints(build, data):
+    """A data folder whose player has won levels 1 and 2 (through the developer's win button):
+    the game opens on level 3, where no hint moves."""
+    win = ('{"cmd":"settle"}\n{"cmd":"press","path":"Canvas/ScreenInGame/btnLevelWin"}\n'
+           '{"cmd":"settle"}\n'
+           '{"cmd":"press","path":"Canvas/ScreenLevelWin/RewardPanel/noThanksBtn"}\n')
+    subprocess.run([os.path.join(build, "domino"), "--headless", "--driver", "--data-dir", data,
+                    "--seed", "7", "--clock", CLOCK], input=win + win + '{"cmd":"quit"}\n',
+                   env=dict(os.environ, DOMINO_TEST_BUTTONS="1"), stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, text=True, check=True)
+    return data
+
+
 def record_play(build, folder, seconds=20.0):
     """A bot plays level 1 through the driver; returns the recording's path."""
     rec = os.path.join(folder, "play.rec")
@@ -339,12 +354,13 @@ def main():
     load = os.getloadavg()
     work = tempfile.mkdtemp(prefix="perf-")
     display = Display(args.display)
-    ours, soft, theirs, homes = [], [], [], []
+    ours, soft, theirs, homes, hints = [], [], [], [], []
     try:
         for i in range(args.runs):
             log(f"run {i + 1}/{args.runs}")
             data = os.path.join(work, f"d{i}")
-            ours.append(run_window(display, domino_cmd(args.build, data), {}))
+            ours.append(run_window(display, domino_cmd(
+                args.build, past_the_hints(args.build, data)), {}))
             log("  domino", ours[-1])
             if peer:
                 home = os.path.join(work, f"peer{i}")
@@ -362,6 +378,8 @@ def main():
                 homes.append(run_window(display, domino_cmd(
                     args.build, returning_player(args.build, data + "h")), {}))
                 log("  home", homes[-1])
+                hints.append(run_window(display, domino_cmd(args.build, data + "t"), {}))
+                log("  tutorial", hints[-1])
         headless = median([headless_rss(args.build, os.path.join(work, f"h{i}"))
                            for i in range(3)])
         rec = record_play(args.build, work)
@@ -377,10 +395,13 @@ def main():
 
     rows = []
     po = m(theirs, "cpu") if peer else None
-    rows.append(("CPU while nothing moves, 20 s on level 1",
+    rows.append(("CPU while nothing moves, 20 s on the board (level 3)",
                  f"{fmt(m(ours, 'cpu'), '.1f', ' %')} of a core "
                  f"({fmt(m(ours, 'fps_rest'), '.1f')} frames drawn a second)",
                  fmt(po, ".1f", " %"), ""))
+    rows.append(("CPU on level 1, the tutorial hand bobbing, 20 s",
+                 f"{fmt(m(hints, 'cpu'), '.1f', ' %')} of a core "
+                 f"({fmt(m(hints, 'fps_rest'), '.1f')} frames drawn a second)", "—", ""))
     rows.append(("CPU on the home screen, only the mascot's loop moving, 20 s",
                  f"{fmt(m(homes, 'cpu'), '.1f', ' %')} of a core "
                  f"({fmt(m(homes, 'fps_rest'), '.1f')} frames drawn a second)", "—", ""))

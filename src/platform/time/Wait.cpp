@@ -64,6 +64,8 @@ double Wait::SecondsUntilReady() const {
         case Kind::SecondsRealtime:
             return std::max(
                 0.0, m_Seconds - (Time::realtimeSinceStartupAsDouble() - m_Start) - kTimeSlack);
+        case Kind::Until:
+            return m_Pred ? kConditionSeconds : 0.0;
         default:
             return 0.0;
     }

@@ -28,9 +28,11 @@ public:
     void Arm(RoutinePhase phase);
     // Whether a routine suspended on this wait may resume in `phase` of the current frame.
     bool Ready(RoutinePhase phase) const;
-    // Real seconds from now until the wait can be over: 0 for waits that look again every
-    // frame, infinity for game-time waits while game time stands still.
+    // Real seconds from now until the wait can be over: 0 for the next frame, infinity for
+    // game-time waits while game time stands still, and kConditionSeconds for a condition,
+    // which nothing announces: a window at rest looks at it that often.
     double SecondsUntilReady() const;
+    static constexpr double kConditionSeconds = 1.0 / 30.0;
 
     Wait() = default;
 

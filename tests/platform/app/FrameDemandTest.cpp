@@ -53,15 +53,18 @@ TEST_F(FrameDemandTest, RoutineWaitsSetTheWakeUp) {
     EXPECT_NEAR(Idle(), 0.75, 1e-3);
 }
 
-TEST_F(FrameDemandTest, WaitsThatLookEveryFrameKeepFramesComing) {
+TEST_F(FrameDemandTest, NextFrameWaitsKeepFramesComingAndConditionsAreLookedAtOften) {
     Frames(1);
-    for (const auto& w :
-         {Wait::NextFrame(), Wait::EndOfFrame(), Wait::Until([] { return false; })}) {
+    for (const auto& w : {Wait::NextFrame(), Wait::EndOfFrame()}) {
         host->StartRoutine(host->Wait(w));
         EXPECT_EQ(Idle(), 0.0);
         host->StopAllRoutines();
         EXPECT_TRUE(std::isinf(Idle()));
     }
+    // A condition is looked at again a few dozen times a second.
+    host->StartRoutine(host->Wait(Wait::Until([] { return false; })));
+    EXPECT_EQ(Idle(), Wait::kConditionSeconds);
+    host->StopAllRoutines();
     // A behaviour waiting to start moves in the next frame; one on an inactive object does not.
     GameObject* later = scene.CreateGameObject("later");
     later->AddComponent<Host>();
