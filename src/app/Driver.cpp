@@ -197,6 +197,24 @@ struct Driver::Commands {
         return Click(d, p);
     }
 
+    // A press held at the centre of a UI object for some seconds of game time, then released.
+    static json Hold(Driver& d, const json& cmd) {
+        engine::GameObject& go = UiObject(d, cmd);
+        const double seconds = Number(cmd, "seconds");
+        const double frames = std::round(seconds / GameStep::kFrameSeconds);
+        if (seconds < 0 || frames > kMaxFrames)
+            throw CommandError("\"seconds\" must be from 0 to " + std::to_string(kMaxFrames / 60) +
+                               " (game time)");
+        engine::Vector2 p;
+        std::string error;
+        if (!UiReport::PressPoint(go, p, error)) throw CommandError(error);
+        engine::Input::FeedPointerButton(0, true, p);
+        d.Step(std::max<int64_t>(1, static_cast<int64_t>(frames)));
+        engine::Input::FeedPointerButton(0, false, p);
+        d.Step(1);
+        return {{"x", p.x}, {"y", float(engine::Screen::height()) - p.y}};
+    }
+
     static json Ui(Driver& d, const json& cmd) { return UiReport::Describe(UiObject(d, cmd)); }
 
     static json UiTree(Driver& d, const json&) { return UiReport::Tree(d.m_Scene); }
@@ -310,7 +328,7 @@ struct Driver::Commands {
             // clang-format off
             {"frames", Frames}, {"wait", Wait}, {"settle", Settle},
             {"tap", Tap}, {"tap_tile", TapTile}, {"tap_deck", TapDeck},
-            {"press", Press}, {"key", Key},
+            {"press", Press}, {"hold", Hold}, {"key", Key},
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
             {"state", State}, {"analytics", Analytics}, {"player", Player}, {"sounds", Sounds},

@@ -10,9 +10,8 @@
 // no-ads offer; it clears `requiredShowNoAdsPack` when shown), `popupLuckyWheel` (the wheel button;
 // call ScreenHome::SettingUILuckyWheel when it closes), `popupCityPack` (the Rome and New York
 // buttons; it implements ICityPackPopup, and after a purchase calls
-// ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album replaces HomeAlbumView
-// on "AlbumSlot" with its own subclass (the reduced view on the home screen, the collection
-// behind the album button; its continue button calls ScreenHome::BackFromAlbum).
+// ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album view ("AlbumView", see
+// UiAlbumScene.cpp) sits over the middle of the screen, reduced while home shows.
 #include <string>
 
 #include "art/CairoCanvas.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/SkeletonPicture.h"
 #include "platform/ui/Text.h"
+#include "scene/UiAlbumParts.h"
 #include "scene/UiLook.h"
 #include "scene/UiPopupFrame.h"
 #include "scene/UiSceneParts.h"
@@ -142,40 +142,6 @@ void AddMascot(UINode& panel, Kavro::ScreenHome* screen) {
     skeleton->SetSkeletonData(UiSkeletons::Mascot());
     mascot.Add<engine::ui::SkeletonPicture>();
     screen->mascotHome = skeleton;
-}
-
-void AddAlbumSlot(UINode& centre, engine::Transform* screenRoot, Kavro::ScreenHome* screen) {
-    UINode slot = Panel(centre, "AlbumSlot", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
-    slot.Anchor(AnchorPreset::Center).Size(560, 560);
-    auto* album = slot.Add<Kavro::HomeAlbumView>();
-    UINode frame = UIBuilder::Image(slot, "Picture", kWhite, HomeArt::Icon("album"));
-    frame.Anchor(AnchorPreset::Center).Size(300, 300).Pos(0, 40);
-    frame.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
-    UINode title = Label(slot, "Title", "Album 1", 54, kInk);
-    title.Anchor(AnchorPreset::Top).Size(500, 80).Pos(0, -20);
-    UINode body = Label(slot, "Body", "", 34, Shade(kInk, -0.3f), false);
-    body.Anchor(AnchorPreset::Bottom).Size(520, 90).Pos(0, 20);
-    album->titleText = title.Get<engine::ui::Text>();
-    album->bodyText = body.Get<engine::ui::Text>();
-    // The collection view the album button opens while the home elements move out.
-    UINode collection = UIBuilder::Panel(screenRoot, "AlbumCollection");
-    UINode card = Panel(collection, "Card", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
-    card.Anchor(AnchorPreset::Center).Size(860, 1000);
-    Label(card, "Title", "Album", 72, kInk).Anchor(AnchorPreset::Top).Size(800, 120).Pos(0, -40);
-    HomeIcon(card, "Picture", "album", 420).Anchor(AnchorPreset::Center).Pos(0, 60);
-    Label(card, "Body", "The album's pictures are drawn here\nwith the ink of won levels.", 42,
-          kInk, false)
-        .Anchor(AnchorPreset::Center)
-        .Size(800, 140)
-        .Pos(0, -250);
-    UINode next = PillButton(card, "btnContinue", "Continue", kGreen, 520, 150);
-    next.Anchor(AnchorPreset::Bottom).Pos(0, 70);
-    next.Edit<engine::ui::Button>(
-        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
-    album->collectionPanel = collection.gameObject();
-    album->continueButton = next.Get<engine::ui::Button>();
-    collection.Active(false);
-    screen->albumManager = album;
 }
 
 // A switch: a pill, green with the knob right while on, grey with the knob left while off, as
@@ -396,7 +362,6 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
     UINode centre = UIBuilder::Panel(panel, "centerGroups");
     centre.Anchor(AnchorPreset::Center).Size(600, 1100).Pos(0, 60);
     screen->centerGroups = centre.rect();
-    AddAlbumSlot(centre, root, screen);
     AddMascot(panel, screen);
     UINode play = PillButton(panel, "playBtn", "Level 1", kGreen, 600, 200);
     play.Anchor(AnchorPreset::Bottom).Pos(110, 300);
@@ -404,6 +369,7 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
         [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
     screen->playBtn = play.Get<engine::ui::Button>();
     screen->currentLevelBtnTMP = play.Child("Text").Get<engine::ui::Text>();
+    AddAlbumView(root, screen);
     screen->left = UIBuilder::Panel(panel, "left").rect();
     screen->middle = UIBuilder::Panel(panel, "middle").rect();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scene/UiAlbumParts.h"
 #include "scene/UiLook.h"
 #include "scene/UiSceneParts.h"
 #include "scene/UiSkeletons.h"
@@ -21,8 +22,9 @@ using engine::ui::UIBuilder;
 using engine::ui::UINode;
 using namespace look;
 
-void AddRewardPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
-    UINode root = UIBuilder::Panel(canvas, "RewardPanel");
+Kavro::ClaimBonusRewardPanel* BuildRewardPanel(engine::Transform* parent, const std::string& name) {
+    UINode root = UIBuilder::Panel(parent, name);
+    root.Stretch();
     auto* panel = root.Add<Kavro::ClaimBonusRewardPanel>();
     Backdrop(root, "Backdrop", 0.8f);
     UINode aura =
@@ -58,7 +60,11 @@ void AddRewardPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
     panel->textTapToClaim = caption.Get<engine::ui::Text>();
     tap.Active(false);
     root.Active(false);
-    group->rewardPanel = root.gameObject();
+    return panel;
+}
+
+void AddRewardPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
+    group->rewardPanel = BuildRewardPanel(canvas, "RewardPanel")->gameObject();
 }
 
 }  // namespace scene

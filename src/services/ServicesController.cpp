@@ -16,6 +16,7 @@
 #include "platform/sdk/AnalyticsCollector.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/time/Wait.h"
 #include "services/AdjustAnalyticEventConfig.h"
 #include "services/AdjustAnalyticModule.h"
@@ -25,9 +26,9 @@
 #include "services/EventCountModule.h"
 #include "services/FBAnalyticEvent.h"
 #include "services/FirebaseAnalyticModule.h"
+#include "services/FirebaseRemoteConfigModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
-#include "services/RemoteConfigMock.h"
 #include "services/RetentionModule.h"
 #include "services/ScoreModule.h"
 #include "services/ServiceData.h"
@@ -213,8 +214,10 @@ void ServicesController::InitServices() {
     engine::sdk::AnalyticsCollector::set_url(config->analyticsCollectorUrl);
     Step("Sinks");
 
-    m_DataRemote = std::make_unique<RemoteConfigMock>(*m_Json, config->isTestRemoteConfig,
-                                                      config->GetRemoteConfigs());
+    engine::sdk::RemoteConfigSdk::set_url(config->remoteConfigUrl);
+    m_DataRemote = std::make_unique<FirebaseRemoteConfigModule>(
+        *m_Json, m_SetUpFirebase.get(), *m_DataNormal, config->isTestRemoteConfig,
+        config->GetRemoteConfigs(), config->platform);
     SetPushCustomEventFirebase();
     engine::Log::Warning("Firebase Remote Config SDK Version: " + config->firebaseRemoteSDKVersion);
     Step("DataRemote");

@@ -243,6 +243,7 @@ void ScreenHome::InitMoveOutAnimation() {
     add(rectOf(goldGroup.get()), HomeElementMoveDir::RIGHT);
     add(right.get(), HomeElementMoveDir::RIGHT);
     add(centerGroups.get(), HomeElementMoveDir::DOWN);
+    add(rectOf(playBtn.get()), HomeElementMoveDir::DOWN);
     UIGroup* ui = UI();
     if (ui && ui->bottomBar)
         add(ui->bottomBar->GetComponent<engine::ui::RectTransform>(), HomeElementMoveDir::DOWN);

@@ -10,6 +10,8 @@
 #include "board/UndoGroup.h"
 #include "data/PlayerSecret.h"
 #include "framework/GameConfig.h"
+#include "framework/Pool.h"
+#include "meta/AlbumManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,7 +20,9 @@
 #include "support/LogCapture.h"
 #include "support/TutorialFixture.h"
 #include "ui/PopupGoldTileHelper.h"
+#include "ui/ScreenHome.h"
 #include "ui/SoundController.h"
+#include "ui/UIGroup.h"
 
 namespace {
 
@@ -255,37 +259,40 @@ TEST_F(TutorialControllerTest, AMissingTargetMakesTheWaitAndShowsNothing) {
     EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
 }
 
-TEST_F(TutorialControllerTest, AlbumHintPointsAtTheAlbumButtonThenAtThePrintButton) {
+TEST_F(TutorialControllerTest, AlbumHintPointsAtTheAlbumButtonThenAtTheAlbumsPrintButton) {
     Boot();
-    // Stand-ins for the home screen's album button and the album's print button, which the
-    // hint finds by name; the print button shows a moment after the album button is pressed.
-    engine::Transform* canvas = Overlay()->transform()->parent();
-    using engine::ui::AnchorPreset;
-    engine::ui::UINode album = engine::ui::UIBuilder::Button(canvas, "collectionBtn");
-    album.Anchor(AnchorPreset::BottomLeft).Size(200, 200).Pos(100, 60);
-    engine::ui::UINode print = engine::ui::UIBuilder::Button(canvas, "holdToPrintBtn");
-    print.Anchor(AnchorPreset::Center).Size(300, 160).Pos(0, -300).Active(false);
-    Frames(1);
+    Raise(Tut::COMPLETE_TUTORIAL_1);  // the level-1 hint out of the way
+    Frames(30);
+    Player()->tileDrawAlbum = 30;
+    auto* home = Kavro::Pool::Get<Kavro::ScreenHome>();
+    Kavro::Pool::Get<Kavro::UIGroup>()->ShowScreen(home);
+    Frames(40);
+    auto* album = dynamic_cast<Kavro::AlbumManager*>(home->albumManager.get());
+    ASSERT_NE(album, nullptr);
+    engine::ui::Button* print = album->holdToPrintBtn.get();
+    ASSERT_FALSE(On(print->gameObject())) << "no print button on the home screen";
 
     Raise(Tut::TUTORIAL_ALBUM);
     Frames(30);
     Kavro::TutorialHand* left = Overlay()->leftHandTutorial.get();
     Kavro::TutorialHand* right = Overlay()->rightHandTutorial.get();
     ASSERT_TRUE(On(left->gameObject()));
-    ExpectNear(Fingertip(left), CentreOf(album.rect()));
+    ExpectNear(Fingertip(left), CentreOf(home->collectionBtn.get()));
 
-    Raise(Tut::COMPLETE_TUTORIAL_ALBUM_P1);
-    Frames(20);
+    // The player taps the album button: the album opens with its print button, and the hint
+    // moves to it.
+    TapScreen(CentreOf(home->collectionBtn.get()));
+    Frames(40);
     EXPECT_TRUE(Player()->passTutorialAlbumHome);
     EXPECT_FALSE(On(left->gameObject()));
-    EXPECT_FALSE(On(right->gameObject())) << "no print button on screen yet";
-    print.Active(true);
-    Frames(30);
+    ASSERT_TRUE(On(print->gameObject()));
     ASSERT_TRUE(On(right->gameObject()));
-    ExpectNear(Fingertip(right), CentreOf(print.rect()));
+    ExpectNear(Fingertip(right), CentreOf(print));
 
-    Raise(Tut::COMPLETE_TUTORIAL_ALBUM_P2);
+    // One tap prints one tile of ink and ends the hint.
+    TapScreen(CentreOf(print));
     Frames(30);
+    EXPECT_EQ(Player()->tileDrawAlbum, 29);
     EXPECT_FALSE(On(right->gameObject()));
     EXPECT_FALSE(Waiting(Tut::COMPLETE_TUTORIAL_ALBUM_P2));
 }

@@ -9,6 +9,7 @@
 #include "platform/sdk/DesktopStore.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/SdkTimer.h"
 
@@ -25,6 +26,7 @@ void SdkStandIns::ResetAll() {
     AdjustSdk::Reset();
     ReviewSdk::Reset();
     AdvertisingIdClient::Reset();
+    RemoteConfigSdk::Reset();
     DesktopStore::Reset();
 }
 
