@@ -22,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/sdk/DesktopStore.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
@@ -287,6 +288,69 @@ struct Driver::Commands {
 
     static json Sounds(Driver& d, const json&) { return GameReport::Sounds(d.m_Scene); }
 
+    // The ad SDK stand-in: "set" changes its settings (members of assets/MediationSdk.json),
+    // "close" presses the shown ad's close button; the answer is what is on screen.
+    static json Ads(Driver& d, const json& cmd) {
+        using engine::sdk::MediationSdk;
+        if (const auto it = cmd.find("set"); it != cmd.end()) {
+            if (!it->is_object()) throw CommandError("\"set\" must be an object");
+            engine::sdk::MediationSettings s = MediationSdk::settings();
+            for (const auto& [key, value] : it->items()) {
+                auto number = [&](double& out) {
+                    if (!value.is_number()) throw CommandError("\"" + key + "\" must be a number");
+                    out = value.get<double>();
+                };
+                if (key == "initSeconds")
+                    number(s.initSeconds);
+                else if (key == "loadSeconds")
+                    number(s.loadSeconds);
+                else if (key == "fillRate")
+                    number(s.fillRate);
+                else if (key == "interstitialSeconds")
+                    number(s.interstitialSeconds);
+                else if (key == "rewardedSeconds")
+                    number(s.rewardedSeconds);
+                else if (key == "revenueInterstitial")
+                    number(s.revenueInterstitial);
+                else if (key == "revenueRewarded")
+                    number(s.revenueRewarded);
+                else if (key == "revenueBanner")
+                    number(s.revenueBanner);
+                else if (key == "failNextLoads" && value.is_number_integer())
+                    s.failNextLoads = value.get<int>();
+                else if (key == "failNextShows" && value.is_number_integer())
+                    s.failNextShows = value.get<int>();
+                else if (key == "network" && value.is_boolean())
+                    s.network = value.get<bool>();
+                else if (key == "silentLoads" && value.is_boolean())
+                    s.silentLoads = value.get<bool>();
+                else
+                    throw CommandError("unknown or mistyped ad setting \"" + key + "\"");
+            }
+            MediationSdk::set_settings(s);
+        }
+        if (cmd.value("close", false)) {
+            if (!MediationSdk::CanClose())
+                throw CommandError("no ad that can be closed is showing");
+            MediationSdk::Close();
+            d.Step(2);
+        }
+        const MediationSdk::Showing& sh = MediationSdk::showing();
+        json showing = nullptr;
+        if (sh.active)
+            showing = {{"format",
+                        sh.format == MediationSdk::Format::Rewarded ? "rewarded" : "interstitial"},
+                       {"secondsLeft", std::max(0.0, sh.duration - sh.elapsed)},
+                       {"canClose", MediationSdk::CanClose()},
+                       {"rewarded", sh.rewarded}};
+        const engine::sdk::MediationSettings& s = MediationSdk::settings();
+        return {{"showing", showing},
+                {"banner", MediationSdk::IsBannerVisible()},
+                {"initialized", MediationSdk::IsInitialized()},
+                {"impressions", MediationSdk::impressions()},
+                {"fillRate", s.fillRate}};
+    }
+
     // {"cmd":"store","next":["fail","cancel","pending","twice","succeed"]} scripts the next
     // purchases; the answer lists the transactions the store still holds for the game.
     static json Store(Driver&, const json& cmd) {
@@ -332,6 +396,7 @@ struct Driver::Commands {
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
             {"state", State}, {"analytics", Analytics}, {"player", Player}, {"sounds", Sounds},
+            {"ads", Ads},
             {"screenshot", Screenshot}, {"store", Store},
             // clang-format on
         };

@@ -10,6 +10,7 @@
 #include "framework/EventList.h"
 #include "framework/Game.h"
 #include "framework/Pool.h"
+#include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/time/Clock.h"
 
@@ -80,7 +81,25 @@ void PlayerSecret::SetDataLuckyWheel() {
 
 void PlayerSecret::SetDataLuckyWheel(bool activeIAP) {
     const engine::DateTime now = engine::Clock::Now();
-    if (lastTimeOpenWheel.Day() == now.Day()) return;
+    const engine::DateTime today = now.Date();
+    const engine::DateTime lastDay = lastTimeOpenWheel.Date();
+    // Whole calendar days are compared: a day number alone would skip the reset a month later
+    // and give a second set of spins to a clock set back by a day.
+    if (lastDay == today) return;
+    if (lastDay > today) {
+        // A clock set back, or a stored moment from the future: today's spins were already
+        // given. Far ahead it can only be a broken record; it comes back to now, still without
+        // new spins, so that the next day resets as usual.
+        if (lastDay.Ticks() - today.Ticks() >
+            kWheelFutureToleranceDays * engine::DateTime::TicksPerDay) {
+            engine::Log::Warning(
+                "the wheel's last reset lies in the future: it is set to now, with no new spins");
+            lastTimeOpenWheel = now;
+        } else {
+            engine::Log::Warning("the clock is behind the wheel's last reset: no new spins");
+        }
+        return;
+    }
     lastTimeOpenWheel = now;
     timesSpinLuckyWheel = 0;
     haveFreeSpinLuckyWheel = true;

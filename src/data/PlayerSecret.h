@@ -97,9 +97,12 @@ public:
     int64_t GetCurrentPlayTime() const;
     engine::DateTime GetLastPlayDateTime() const;
     void AfterInit();
-    // Daily reset of the wheel, by day of the month only, using the game record's activeIAP.
+    // Daily reset of the wheel on a new calendar day of the game's clock, using the game
+    // record's activeIAP. A clock behind the last reset gives no new spins.
     void SetDataLuckyWheel();
     void SetDataLuckyWheel(bool activeIAP);
+    // How far ahead a stored last reset may lie before it counts as broken and comes back.
+    static constexpr int64_t kWheelFutureToleranceDays = 2;
     // Seconds left until local midnight; `outputString` gets "hhh mmm" as "05h 07m".
     double GetEndTimeDay(std::string& outputString) const;
     const std::string& GetUserName();

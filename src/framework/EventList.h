@@ -128,6 +128,8 @@ struct EventList {
         static constexpr std::string_view TUTORIAL_BREAD_DOOR = "Audio.TUTORIAL_BREAD_DOOR";
         static constexpr std::string_view LUCKY_WHEEL_SPIN = "Audio.LUCKY_WHEEL_SPIN";
         static constexpr std::string_view LUCKY_WHEEL_REWARD = "Audio.LUCKY_WHEEL_REWARD";
+        // One click of the wheel's pointer as a piece edge passes it.
+        static constexpr std::string_view LUCKY_WHEEL_TICK = "Audio.LUCKY_WHEEL_TICK";
         // The streak notes are "Audio.STREAK_PIANO_" followed by the step number.
         static constexpr std::string_view STREAK_PIANO_ = "Audio.STREAK_PIANO_";
     };

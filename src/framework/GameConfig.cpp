@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "meta/DataRewardLuckyWheelConfig.h"
 #include "platform/json/JsonAsset.h"
 
 namespace Kavro {
@@ -10,6 +11,7 @@ namespace Kavro {
 std::shared_ptr<GameConfig> GameConfig::Load(std::string_view name) {
     auto config = std::make_shared<GameConfig>();
     config->Read(engine::JsonAsset::Open(name));
+    config->dataRewardLuckyWheelConfig = DataRewardLuckyWheelConfig::Load();
     return config;
 }
 

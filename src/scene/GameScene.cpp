@@ -41,6 +41,7 @@ void BuildGameScene(engine::Scene& scene) {
 
     AddBoardGroups(ctx);
     AddUiGroups(ctx);
+    AddAdsGroups(ctx);
 
     AddModules(ctx);
 }

@@ -52,6 +52,7 @@ void AddDevtoolsControllers(SceneContext& ctx);  // cheat code and test controll
 // Groups and screens, as roots:
 void AddBoardGroups(SceneContext& ctx);  // board and undo
 void AddUiGroups(SceneContext& ctx);     // canvas, screens, popups, toasts, effects
+void AddAdsGroups(SceneContext& ctx);    // the ad layer over every canvas
 // Modules under ctx.modules (developer menu, spreadsheet relay, notification behaviour; each
 // implements Kavro::IModule so that the host publishes it):
 void AddModules(SceneContext& ctx);

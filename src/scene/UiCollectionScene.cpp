@@ -42,7 +42,7 @@ engine::ui::Text* GoldPill(engine::Transform* parent, float x, float y) {
     pill.Anchor(AnchorPreset::TopLeft).Size(300, 96).Pos(x, y);
     Icon(pill, "Coin", "coin", 80).Anchor(AnchorPreset::Left).Pos(50, 0);
     UINode amount = Label(pill, "Amount", "0", 46, kWhite);
-    amount.Anchor(AnchorPreset::Right).Size(190, 80).Pos(-110, 0);
+    amount.Anchor(AnchorPreset::Right).Size(160, 80).Pos(-20, 0);
     return amount.Get<engine::ui::Text>();
 }
 
@@ -208,8 +208,8 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     page->goldText = GoldPill(body, 190, -190);
     engine::ui::Image* fill = nullptr;
     engine::ui::Text* text = nullptr;
-    UINode progress = ProgressBar(body, 420, &fill, &text);
-    progress.Anchor(AnchorPreset::Top).Pos(120, -190);
+    UINode progress = ProgressBar(body, 300, &fill, &text);
+    progress.Anchor(AnchorPreset::Top).Pos(170, -215);
     page->progressFill = fill;
     page->progressText = text;
     engine::GameObject* mark = nullptr;
@@ -264,7 +264,7 @@ Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas)
     popup->goToShopButton = shop.Get<engine::ui::Button>();
     // The back in use, as every tile shows it.
     UINode card = Panel(root, "InUse", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
-    card.Anchor(AnchorPreset::Top).Size(700, 220).Pos(0, -370);
+    card.Anchor(AnchorPreset::Top).Size(700, 200).Pos(0, -350);
     Label(card, "Caption", "On your tiles", 40, kInk)
         .Anchor(AnchorPreset::Left)
         .Size(260, 120)
@@ -273,10 +273,10 @@ Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas)
     preview.Anchor(AnchorPreset::Right).Size(320, 160).Pos(-190, 0);
     popup->previewImage = preview.Get<engine::ui::Image>();
     UINode list = UIBuilder::Panel(root, "Container");
-    list.Anchor(AnchorPreset::Top).Size(1000, 1160).Pos(0, -610);
+    list.Anchor(AnchorPreset::Top).Size(1000, 1100).Pos(0, -580);
     list.With<engine::ui::GridLayoutGroup>([](auto& g) {
-        g.cellSize = {490, 270};
-        g.spacing = {20, 20};
+        g.cellSize = {490, 258};
+        g.spacing = {20, 16};
         g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
         g.constraintCount = 2;
     });

@@ -88,15 +88,18 @@ Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas) {
     const float step = 760.0f / static_cast<float>(values.size());
     for (size_t i = 0; i < values.size(); ++i) {
         const float x = -380.0f + step * (static_cast<float>(i) + 0.5f);
-        UINode label =
-            Label(wheel, "x" + std::to_string(i), Kavro::WinPayout::WheelLabel(values[i]), 44,
-                  values[i] >= 5.0f ? kYellow : kWhite);
+        UINode label = Label(wheel, "x" + std::to_string(i),
+                             Kavro::WinPayout::WheelLabel(values[i]), 34, kWhite);
         label.Anchor(AnchorPreset::Center).Size(step, 110).Pos(x, 0);
         screen->lstTxtBonusReward.emplace_back(label.Get<engine::ui::Text>());
         screen->lstBonusValue.push_back(values[i]);
         sweep->labels.emplace_back(label.transform());
     }
+    // Grown, the widest label ("x2.5") still fits its own slot and never covers a neighbour.
+    sweep->enlargedScale = 1.25f;
     screen->animWheel = sweep;
+    screen->wheelPickColor = kYellow;
+    screen->wheelPlainColor = kWhite;
     UINode coins = UIBuilder::Panel(popup, "Coins");
     coins.Anchor(AnchorPreset::Center).Size(600, 140).Pos(0, 20);
     Icon(coins, "CoinIcon", "coin", 130).Anchor(AnchorPreset::Left).Pos(110, 0);

@@ -6,10 +6,9 @@
 //
 // Where later popups plug in: each popup below that is a PopupComing stands in the UI group's
 // field until its own popup exists. To put the real one in, build it here in its place and set
-// the same field: `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the
-// no-ads offer; it clears `requiredShowNoAdsPack` when shown), `popupLuckyWheel` (the wheel button;
-// call ScreenHome::SettingUILuckyWheel when it closes), `popupCityPack` (the Rome and New York
-// buttons; it implements ICityPackPopup, and after a purchase calls
+// the same field: `popupShop` (the bar's right button and the home shop button), `popupNoAds`
+// (the no-ads offer; it clears `requiredShowNoAdsPack` when shown), `popupCityPack` (the Rome
+// and New York buttons; it implements ICityPackPopup, and after a purchase calls
 // ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album view ("AlbumView", see
 // UiAlbumScene.cpp) sits over the middle of the screen, reduced while home shows.
 #include <string>
@@ -411,9 +410,7 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
     group->popupPlayerProfile = ProfilePopup(canvas);
     group->popupNoAds = ComingPopup(canvas, "PopupNoAds", "No Ads", "no_ads",
                                     "Play without ads:\nthe offer opens here soon.", kGreen);
-    group->popupLuckyWheel =
-        ComingPopup(canvas, "PopupLuckyWheel", "Lucky Wheel", "wheel",
-                    "Spin for gold and helpers:\nthe wheel turns here soon.", kOrange);
+    AddLuckyWheelPopup(canvas, group);
     group->popupCityPack = ComingPopup(canvas, "PopupCityPack", "City Pack", "rome",
                                        "City tile backs:\nthe pack opens here soon.", kYellow);
     AddShopPopups(canvas, group);

@@ -39,6 +39,8 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddShopPopups(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group);
+// The lucky-wheel popup, into the group's field (UiWheelScene.cpp).
+void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group);
 // The win and lose screens (UiEndScreensScene.cpp).
 Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas);
 Kavro::ScreenLevelLose* AddScreenLevelLose(engine::Transform* canvas);

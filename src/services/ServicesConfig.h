@@ -59,6 +59,9 @@ public:
     std::string GDPR_KEY = "Gdpr";
     // Where a desktop build may POST its analytics in batches; empty: nowhere.
     std::string analyticsCollectorUrl;
+    // Where the remote-config document (a JSON object of key -> value) is fetched; empty: the
+    // remote store answers from its cache and test values only.
+    std::string remoteConfigUrl;
 
     // assets/<name>.json over the defaults, with the event table named by its member
     // "adjustEventConfig" (an asset name; absent or empty: no table). A missing or broken file

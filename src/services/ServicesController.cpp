@@ -14,8 +14,10 @@
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/AnalyticsCollector.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/time/Wait.h"
 #include "services/AdjustAnalyticEventConfig.h"
 #include "services/AdjustAnalyticModule.h"
@@ -25,9 +27,9 @@
 #include "services/EventCountModule.h"
 #include "services/FBAnalyticEvent.h"
 #include "services/FirebaseAnalyticModule.h"
+#include "services/FirebaseRemoteConfigModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
-#include "services/RemoteConfigMock.h"
 #include "services/RetentionModule.h"
 #include "services/ScoreModule.h"
 #include "services/ServiceData.h"
@@ -213,8 +215,10 @@ void ServicesController::InitServices() {
     engine::sdk::AnalyticsCollector::set_url(config->analyticsCollectorUrl);
     Step("Sinks");
 
-    m_DataRemote = std::make_unique<RemoteConfigMock>(*m_Json, config->isTestRemoteConfig,
-                                                      config->GetRemoteConfigs());
+    engine::sdk::RemoteConfigSdk::set_url(config->remoteConfigUrl);
+    m_DataRemote = std::make_unique<FirebaseRemoteConfigModule>(
+        *m_Json, m_SetUpFirebase.get(), *m_DataNormal, config->isTestRemoteConfig,
+        config->GetRemoteConfigs(), config->platform);
     SetPushCustomEventFirebase();
     engine::Log::Warning("Firebase Remote Config SDK Version: " + config->firebaseRemoteSDKVersion);
     Step("DataRemote");
@@ -252,13 +256,6 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
     InitAds();
 }
 
-void ServicesController::InitAds() {
-    // The ad mediation module replaces the placeholder here; its start callback raises
-    // "Service.INIT_AD_DONE" through the init-event queue.
-    Step("Ads");
-    ReadAdvertisingId();
-}
-
 void ServicesController::InitAnalyticsAndAbTests() {
     for (auto& sink : m_ListAnalytics) {
         sink->Init();
@@ -293,6 +290,7 @@ void ServicesController::RaiseInitEvent(const std::string& sEvent) {
 }
 
 void ServicesController::BehaviourUpdate(float /*deltaTime*/) {
+    UpdateAds();
     engine::MainThreadDispatcher::RunPending();
     engine::sdk::AnalyticsCollector::Poll();
 }
@@ -302,6 +300,8 @@ void ServicesController::BehaviourPauseApp(bool pause) {
 }
 
 void ServicesController::BehaviourQuitApp() {
+    // An ad on screen when the app quits pays no reward.
+    engine::sdk::MediationSdk::Interrupt();
     SaveData();
     // What the sinks sent reaches the files before the process ends.
     engine::sdk::AnalyticsFile::Flush();
@@ -322,6 +322,10 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, const EventPar
             RaiseInitEvent(std::string(EventList::Service::REMOTE_CONFIG_LOADED));
             SetPushCustomEventFirebase();
         });
+    } else if (gameEvent == EventList::Service::INIT_AD_DONE) {
+        OnAdsReady();
+    } else if (gameEvent == EventList::Service::CHECK_SHOW_BANNER_ADS) {
+        ActiveBannerByLevel();
     } else if (gameEvent == EventList::Service::ON_ADD_ANALYTIC_SAVE_DATA) {
         SaveData();
     }

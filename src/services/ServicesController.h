@@ -30,6 +30,7 @@ class IScoreService;
 class ITimeServer;
 class ServicesConfig;
 class IAdsService;
+class ApplovinModule;
 class IAnalyticEvent;
 class IDataService;
 class IJsonService;
@@ -142,6 +143,18 @@ public:
     // With no rewarded ad ready the no-ad toast shows and no callback runs.
     void ShowRewardAds(std::function<void()> closeCallback, std::function<void()> skipCallback,
                        bool isResetInterCD);
+    bool IsConfigNoAds();
+    // Any no-ads switch: the configuration's, the services record's, the player's permanent
+    // one or a running timed period.
+    bool IsNoAdsNow();
+    // Sets the services record's no-ads switch, saves, and hides or shows the banner.
+    void ActiveNoAds(bool isActive);
+    void SetActiveBanner(AdsEnum bannerType, bool isActive);
+    void ActiveBannerByLevel();
+    void ResetTimeShowFullAds();
+    AdsEnum bannerPos = AdsEnum::BANNER_BOTTOM;
+    // The mediation module once bound (null before the ads step).
+    ApplovinModule* AdsModule() const { return m_AdsModule; }
 
     // While the hub is starting, init events wait and are raised in arrival order by the start
     // step; afterwards they are raised at once. The hub is their sender.
@@ -169,6 +182,9 @@ private:
     void InitServices();
     void InitSDKAfterATT(bool isHaveIDFA);
     void InitAds();
+    void OnAdsReady();
+    void UpdateAds();
+    engine::Routine KeepAdsLoaded();
     void ReadAdvertisingId();
     void InitAnalyticsAndAbTests();
     void RequestReviewInfo();
@@ -192,6 +208,9 @@ private:
     std::unique_ptr<IDataService> m_DataRemote;
     std::unique_ptr<ITimeService> m_Time;
     std::unique_ptr<IAdsService> m_Ads;
+    ApplovinModule* m_AdsModule = nullptr;
+    bool m_AdsLoopStarted = false;
+    bool m_BannerWanted = false;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<ITimeServer> m_TimeServer;
     std::unique_ptr<IScoreService> m_Score;

@@ -32,8 +32,13 @@ using _GAME::Scripts::Extensions::EventDispatcher;
 
 namespace {
 
-// The ad service's no-ads state.
+// The ad service's no-ads state; through the hub, which also saves it and takes the banner away
+// or brings it back.
 void ActiveNoAds(bool on) {
+    if (auto* hub = Controllers::Get<ServicesController>()) {
+        hub->ActiveNoAds(on);
+        return;
+    }
     if (ServiceData* data = Pool::Get<ServiceData>()) data->isNoAds = on;
 }
 

@@ -45,6 +45,7 @@ const std::vector<std::string>& AudioInfo::GetAudioEvents() {
         std::string(A::TUTORIAL_BREAD_DOOR),
         std::string(A::LUCKY_WHEEL_SPIN),
         std::string(A::LUCKY_WHEEL_REWARD),
+        std::string(A::LUCKY_WHEEL_TICK),
     };
     return kIds;
 }

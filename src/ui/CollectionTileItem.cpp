@@ -106,7 +106,8 @@ void CollectionTileItem::UpdateInteractButton() {
 
 void CollectionTileItem::OnEquipItem() {
     PlayerSecret* player = PlayerData();
-    if (!asset || !player || Locked) return;
+    // Only a back the player owns can be put on the tiles.
+    if (!asset || !player || Locked || !Bought) return;
     Equipped = true;
     if (normalIcon) normalIcon->gameObject()->SetActive(false);
     if (equippedIcon) equippedIcon->gameObject()->SetActive(true);

@@ -57,7 +57,9 @@ void PopupCollectionPack::UpdatePopupContent(const CollectionValues& values) {
 void PopupCollectionPack::SpawnCollectionItems() {
     for (const auto& cell : cells) {
         if (!cell) continue;
+        // Out of the way at once (also for look-ups by name), freed at the end of the frame.
         cell->gameObject()->SetActive(false);
+        cell->gameObject()->set_name("Removed");
         gameObject()->scene()->Destroy(cell->gameObject());
     }
     cells.clear();

@@ -58,7 +58,9 @@ void PopupTilebackCollection::Hide() {
 void PopupTilebackCollection::BuildList() {
     for (const auto& b : allButtons) {
         if (!b) continue;
+        // Out of the way at once (also for look-ups by name), freed at the end of the frame.
         b->gameObject()->SetActive(false);
+        b->gameObject()->set_name("Removed");
         gameObject()->scene()->Destroy(b->gameObject());
     }
     allButtons.clear();

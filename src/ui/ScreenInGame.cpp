@@ -2,6 +2,7 @@
 #include "ui/ScreenInGame.h"
 
 #include <string>
+#include <vector>
 
 #include "anim/SpineAnimOT.h"
 #include "board/Domino.h"
@@ -117,6 +118,7 @@ void ScreenInGame::SetupUIInGame() {
     const bool later = player && player->level > 1;
     if (goldTileHelper) goldTileHelper->gameObject()->SetActive(later);
     if (undoHelper) undoHelper->gameObject()->SetActive(later);
+    SpreadHelpers();
 }
 
 void ScreenInGame::UpdateHelper() {
@@ -140,10 +142,26 @@ void ScreenInGame::SetStatusAddTileHelper(bool stt) {
     PlayerSecret* player = PlayerData();
     if (!player || player->level < 2 || !stt) {
         button->SetActive(false);
+        SpreadHelpers();
         return;
     }
     if (button->activeSelf()) return;
     ScaleFromZero(button, 0.5f, engine::Ease::OutQuad);
+    SpreadHelpers();
+}
+
+void ScreenInGame::SpreadHelpers() {
+    std::vector<engine::ui::RectTransform*> shown;
+    for (engine::ui::Button* b : {undoHelper.get(), addTitleHelper.get(), goldTileHelper.get()})
+        if (b && b->gameObject()->activeSelf())
+            if (auto* rect = b->GetComponent<engine::ui::RectTransform>()) shown.push_back(rect);
+    if (shown.empty()) return;
+    const float first = -0.5f * helperSpacing * static_cast<float>(shown.size() - 1);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        engine::Vector2 at = shown[i]->anchoredPosition();
+        at.x = first + helperSpacing * static_cast<float>(i);
+        shown[i]->set_anchoredPosition(at);
+    }
 }
 
 void ScreenInGame::SetupBonusStreakBar(int currentStreak) {

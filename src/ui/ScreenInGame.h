@@ -42,6 +42,9 @@ public:
     engine::Ref<engine::ui::Text> undoHelperCountTMP;
     engine::Ref<engine::ui::Button> btnLevelWin, btnLevelLose;
     bool _goldTileHelperUsed = false;
+    // Centre-to-centre distance of the helper buttons; the shown ones are spread evenly about
+    // the middle of the bar.
+    float helperSpacing = 270.0f;
 
     void Awake() override;
     bool IS_PAUSE_GAME() override { return false; }
@@ -52,6 +55,7 @@ public:
     void UpdateHelper();
     void SetGoldTopBar();
     void SetStatusAddTileHelper(bool stt);
+    void SpreadHelpers();
     void SetupBonusStreakBar(int currentStreak);
     void UpdateStreakRewardImage(bool isUiSetup);
     void ShowSelectGoldTileHelperAnim();

@@ -19,6 +19,7 @@
 #include "ui/ConfettiGroup.h"
 #include "ui/GoldGroup.h"
 #include "ui/MultiplierWheel.h"
+#include "ui/ScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
 #include "ui/UiAnalytics.h"
@@ -109,17 +110,27 @@ void ScreenLevelWin::ShowRewardPanel() {
     }
 }
 
-void ScreenLevelWin::Update() {
+void ScreenLevelWin::LateUpdate() {
     if (!animWheel || !animWheel->IsRunning()) return;
+    // The label grown the most is the selection; between two steps none is grown and the last
+    // selection holds.
+    size_t picked = lstTxtBonusReward.size();
+    float most = 1.0f + 1e-5f;
     for (size_t i = 0; i < lstTxtBonusReward.size() && i < lstBonusValue.size(); ++i) {
         engine::ui::Text* label = lstTxtBonusReward[i].get();
         if (!label) continue;
-        const engine::Vector3 d = label->transform()->localScale() - engine::Vector3{1, 1, 1};
-        if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) continue;
-        valueBonus = lstBonusValue[i];
-        if (baseCoinGetTMP) baseCoinGetTMP->text = std::to_string(finalCoinBonus());
-        return;
+        const float scale = label->transform()->localScale().x;
+        if (scale > most) {
+            most = scale;
+            picked = i;
+        }
     }
+    if (picked == lstTxtBonusReward.size()) return;
+    valueBonus = lstBonusValue[picked];
+    for (size_t i = 0; i < lstTxtBonusReward.size(); ++i)
+        if (engine::ui::Text* label = lstTxtBonusReward[i].get())
+            label->color = i == picked ? wheelPickColor : wheelPlainColor;
+    if (baseCoinGetTMP) baseCoinGetTMP->text = std::to_string(finalCoinBonus());
 }
 
 void ScreenLevelWin::OnAdsGetx3Gold() {
@@ -180,6 +191,10 @@ void ScreenLevelWin::ActionCompletePopup() {
         ui->HideScreen(ui->ScreenInGame(), false);
         if (GoldGroup* gold = home->GetComponentInChildren<GoldGroup>(true))
             gold->EffectCoinClaim(defaultGoldPos, paid, player->gold, refresh);
+        // The first return home with the wheel unlocked opens it for the player.
+        if (player->level == config->levelShowDailySpin)
+            if (auto* homeScreen = dynamic_cast<ScreenHome*>(home))
+                if (homeScreen->luckyWheelButton) homeScreen->luckyWheelButton->onClick.Invoke();
         if (player->level == config->levelShowTutorialAlbum && !player->passTutorialAlbumHome)
             EventController::RaiseEvent(EventList::Tutorial::TUTORIAL_ALBUM, EventParam());
     }

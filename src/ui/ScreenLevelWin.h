@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/time/Routine.h"
 #include "ui/ScreenUI.h"
@@ -35,6 +36,10 @@ public:
     engine::Ref<MultiplierWheel> animWheel;
     std::vector<engine::Ref<engine::ui::Text>> lstTxtBonusReward;
     std::vector<float> lstBonusValue;
+    // The selected label wears the pick colour, so the gold label is always the one the amount
+    // follows.
+    engine::Color wheelPickColor = engine::Color::FromHex(0xFFC83D);
+    engine::Color wheelPlainColor = engine::Color::white();
     float valueBonus = 0.0f;
     int32_t endLevelGoldGet = 0;
     engine::Ref<engine::GameObject> objWinAnim;
@@ -50,7 +55,8 @@ public:
     int32_t finalCoinBonus() const;
 
     void Awake() override;
-    void Update() override;
+    // After the tweens, so the selection and the amount match the frame that is drawn.
+    void LateUpdate() override;
     void Show() override;
     void SetupUIWin();
     void ActionCompletePopup();

@@ -185,6 +185,8 @@ const std::map<std::string, Design>& Designs() {
                                                gap *= 1.09f;
                                            }
                                        }};
+        d["Audio.LUCKY_WHEEL_TICK"] = {0.06f, 0.5f, false,
+                                       [](Synth& s) { s.Knock(0.0f, 1500.0f, 0.5f, 0.03f); }};
         d["Audio.LUCKY_WHEEL_REWARD"] = {1.3f, 0.8f, false, [](Synth& s) {
                                              const int chord[] = {0, 4, 7, 12, 7, 12, 16};
                                              for (int i = 0; i < 7; ++i)

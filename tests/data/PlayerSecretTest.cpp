@@ -89,28 +89,52 @@ TEST_F(PlayerSecretTest, SaveMomentsNeverMoveBack) {
     Clock::UseSystemClock();
 }
 
-TEST_F(PlayerSecretTest, TheWheelResetsWhenTheDayOfTheMonthChanges) {
+TEST_F(PlayerSecretTest, TheWheelResetsOnANewCalendarDayOnly) {
     const struct {
+        const char* what;
         DateTime last;
-        int y, mo, d;
+        int y, mo, d, h;
         bool activeIAP;
         bool reset;
+        bool lastMovesToNow;
     } cases[] = {
-        {DateTime::FromCivil(2026, 3, 5, 9), 2026, 4, 5, true, false},  // same day number
-        {DateTime(), 2026, 7, 1, true, false},  // first run on the 1st: the default is day 1
-        {DateTime(), 2026, 7, 2, true, true},
-        {DateTime::FromCivil(2026, 3, 5, 9), 2026, 3, 6, false, true},
+        {"a month later, same day number", DateTime::FromCivil(2026, 3, 5, 9), 2026, 4, 5, 8, true,
+         true, true},
+        {"first run on the 1st", DateTime(), 2026, 7, 1, 8, true, true, true},
+        {"the next day", DateTime::FromCivil(2026, 3, 5, 23), 2026, 3, 6, 0, false, true, true},
+        {"later the same day", DateTime::FromCivil(2026, 3, 5, 9), 2026, 3, 5, 23, true, false,
+         false},
+        {"clock set back a day", DateTime::FromCivil(2026, 3, 6, 9), 2026, 3, 5, 9, true, false,
+         false},
+        // Far ahead is a broken record: no spins now, and tomorrow resets as usual.
+        {"stored far in the future", DateTime::FromCivil(2099, 1, 1, 0), 2026, 3, 5, 9, true, false,
+         true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         PlayerSecret p;
         p.lastTimeOpenWheel = c.last;
         p.timesSpinLuckyWheel = 3;
-        At(c.y, c.mo, c.d);
+        At(c.y, c.mo, c.d, c.h);
         p.SetDataLuckyWheel(c.activeIAP);
-        EXPECT_EQ(p.haveFreeSpinLuckyWheel, c.reset) << c.d;
-        EXPECT_EQ(p.timesSpinLuckyWheel, c.reset ? 0 : 3) << c.d;
-        EXPECT_EQ(p.requiredShowNoAdsPack, c.reset && c.activeIAP) << c.d;
-        EXPECT_EQ(p.lastTimeOpenWheel == Clock::Now(), c.reset) << c.d;
+        EXPECT_EQ(p.haveFreeSpinLuckyWheel, c.reset);
+        EXPECT_EQ(p.timesSpinLuckyWheel, c.reset ? 0 : 3);
+        EXPECT_EQ(p.requiredShowNoAdsPack, c.reset && c.activeIAP);
+        EXPECT_EQ(p.lastTimeOpenWheel == Clock::Now(), c.lastMovesToNow);
+    }
+    // A clock set back and then forward again gives no second set of spins that day.
+    {
+        PlayerSecret p;
+        At(2026, 3, 6, 9);
+        p.SetDataLuckyWheel(false);
+        p.haveFreeSpinLuckyWheel = false;
+        p.timesSpinLuckyWheel = 4;
+        At(2026, 3, 5, 9);
+        p.SetDataLuckyWheel(false);
+        At(2026, 3, 6, 10);
+        p.SetDataLuckyWheel(false);
+        EXPECT_FALSE(p.haveFreeSpinLuckyWheel);
+        EXPECT_EQ(p.timesSpinLuckyWheel, 4);
     }
     // Without an argument the game record's switch decides.
     Kavro::Pool::Get<Kavro::Game>()->activeIAP = false;

@@ -97,4 +97,41 @@ TEST_F(WinScreenTest, LevelOneWonOnScreenAndTheBonusDeclined) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
+// While the wheel sweeps, the gold label is the grown one and the amount follows its value; a
+// grown label stays inside its own slot of the wheel.
+TEST_F(WinScreenTest, TheWheelsGoldLabelIsTheSelectionAndFitsItsSlot) {
+    scene.Load(scene::BuildGameScene);
+    WaitUntilOpen();
+    auto* win = Get<ScreenLevelWin>();
+    ASSERT_NE(win, nullptr);
+    PlayLine(1);
+    ASSERT_EQ(Board()->GameState, win);
+    Frames(260);
+    ASSERT_TRUE(win->objPopup->activeSelf());
+    const auto& labels = win->lstTxtBonusReward;
+    ASSERT_GE(labels.size(), 2u);
+    const float slot =
+        labels[1]->transform()->localPosition().x - labels[0]->transform()->localPosition().x;
+    int selections = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        size_t grown = labels.size();
+        float most = 1.0f + 1e-5f;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const float scale = labels[i]->transform()->localScale().x;
+            EXPECT_LE(labels[i]->preferredWidth() * scale, slot)
+                << labels[i]->text << " grown to " << scale << " covers a neighbour";
+            if (scale > most) most = scale, grown = i;
+        }
+        if (grown == labels.size()) continue;
+        ++selections;
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(labels[i]->color == win->wheelPickColor, i == grown)
+                << "frame " << frame << ": label " << labels[i]->text;
+        EXPECT_FLOAT_EQ(win->valueBonus, win->lstBonusValue[grown]);
+        EXPECT_EQ(win->baseCoinGetTMP->text, std::to_string(win->finalCoinBonus()));
+    }
+    EXPECT_GT(selections, 100) << "the wheel swept while the panel showed";
+}
+
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ServicesControllerTest, StoresWorkBeforeTheHubWakesAndOutsideServicesWait
 TEST_F(ServicesControllerTest, TheFirstStartIsANewInstallAndLaterOnesAreNot) {
     Boot<ServicesController>();
     EXPECT_TRUE(Hub()->IsNewInstall());
-    EXPECT_EQ(Hub()->Ads()->GetInfo(Kavro::AdsEnum::REWARD), "AdsMock");
+    EXPECT_EQ(Hub()->Ads()->GetInfo(Kavro::AdsEnum::REWARD), "desktop-reward");
     EXPECT_EQ(Hub()->Login()->GetUserName(), "Cheater");
     scene.ApplicationPause(true);
     EXPECT_TRUE(SecureOnDisk("ServiceData"));
@@ -153,17 +153,18 @@ TEST_F(ServicesControllerTest, EveryPushCarriesTheCommonParametersToTheLoggingSi
 
 TEST_F(ServicesControllerTest, AdPlaceholderAnswersThroughTheMainThreadQueue) {
     Boot<ServicesController>();
+    Kavro::AdsMock placeholder(false);
     std::vector<std::pair<bool, bool>> results;
-    Hub()->Ads()->Load(Kavro::AdsEnum::INTERSTITIAL, [&](const Kavro::AdsEventArgs& a) {
+    placeholder.Load(Kavro::AdsEnum::INTERSTITIAL, [&](const Kavro::AdsEventArgs& a) {
         results.emplace_back(a.isSuccess, a.isSkip);
     });
-    Hub()->Ads()->Show(Kavro::AdsEnum::REWARD, [&](const Kavro::AdsEventArgs& a) {
+    placeholder.Show(Kavro::AdsEnum::REWARD, [&](const Kavro::AdsEventArgs& a) {
         results.emplace_back(a.isSuccess, a.isSkip);
     });
     EXPECT_TRUE(results.empty());
     Frames(1);  // the hub runs the queue in its per-frame step
     EXPECT_EQ(results, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}));
-    EXPECT_FALSE(Hub()->Ads()->IsLoaded(Kavro::AdsEnum::REWARD));
+    EXPECT_FALSE(placeholder.IsLoaded(Kavro::AdsEnum::REWARD));
 }
 
 }  // namespace

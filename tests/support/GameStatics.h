@@ -9,6 +9,7 @@
 #include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/SdkStandIns.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
@@ -28,6 +29,10 @@ inline void ResetGameStatics() {
     app::GameStep::ClearObserver();
     engine::Input::set_feedHook({});
     engine::sdk::SdkStandIns::ResetAll();
+    // Ads never fill unless a test says so (the driver's "ads" command, set_settings).
+    engine::sdk::MediationSettings noFill;
+    noFill.fillRate = 0.0;
+    engine::sdk::MediationSdk::set_settings(noFill);
     engine::ui::KeyboardFocus::Clear();
 }
 

@@ -39,11 +39,13 @@ public:
                           [&](const engine::LogMessage& m) { return m.type == type; }));
     }
 
-    // Whether `m` comes from the services or their SDK stand-ins (their start-up reports
-    // versions, app ids and milestone tables as warnings), for tests about other warnings.
+    // Whether `m` comes from the services, the ad service or their SDK stand-ins (their
+    // start-up reports versions, app ids, banner sizes and milestone tables as warnings), for
+    // tests about other warnings.
     static bool FromServices(const engine::LogMessage& m) {
         return m.stackTrace.find("services/") != std::string::npos ||
-               m.stackTrace.find("platform/sdk/") != std::string::npos;
+               m.stackTrace.find("platform/sdk/") != std::string::npos ||
+               m.stackTrace.find("src/ads/") != std::string::npos;
     }
 
     std::vector<engine::LogMessage> messages;

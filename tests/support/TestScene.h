@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/SdkStandIns.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
@@ -20,6 +21,10 @@ protected:
         engine::Time::Reset();
         engine::Input::Reset();
         engine::sdk::SdkStandIns::ResetAll();
+        // Ads never fill unless a test says so: tests of other things play on undisturbed.
+        engine::sdk::MediationSettings noFill;
+        noFill.fillRate = 0.0;
+        engine::sdk::MediationSdk::set_settings(noFill);
         // Files the game writes (analytics, support log) go to a folder of this test, never
         // to the player's own; fixtures with their own folder set it after this.
         engine::Application::set_persistentDataPath(dataFolder.path());

@@ -56,6 +56,8 @@ TEST_F(TutorialHandTest, AUiHandFollowsAMovingButtonAndTurnsOverNearTheBottom) {
     }
 
     // The left hand reaches a button near the left side from the right, as the right hand does.
+    // (The helper bar closes up round the middle on its own; put undo near the side here.)
+    undo->set_anchoredPosition({-400.0f, undo->anchoredPosition().y});
     Kavro::TutorialHand* left = Overlay()->leftHandTutorial.get();
     Overlay()->ShowElement(left->gameObject(), true);
     for (auto [target, x] : {std::pair{undo, 1.0f}, std::pair{slot, -1.0f}}) {

@@ -115,6 +115,26 @@ TEST_F(ScreenInGameTest, TheAddTileButtonScalesInOnceTheDeckIsEmpty) {
     EXPECT_FALSE(Shown(screen->addTitleHelper));
 }
 
+// The shown helpers sit evenly about the middle of the bar: the two left when the add-tile
+// button hides close up around the centre instead of keeping the gap it leaves.
+TEST_F(ScreenInGameTest, TheShownHelpersStayCentred) {
+    auto x = [](engine::ui::Button* b) {
+        return b->GetComponent<engine::ui::RectTransform>()->anchoredPosition().x;
+    };
+    const float d = screen->helperSpacing;
+    ShowAtLevel(2);
+    ASSERT_FALSE(Shown(screen->addTitleHelper));
+    EXPECT_FLOAT_EQ(x(screen->undoHelper), -d / 2);
+    EXPECT_FLOAT_EQ(x(screen->goldTileHelper), d / 2);
+    screen->SetStatusAddTileHelper(true);
+    EXPECT_FLOAT_EQ(x(screen->undoHelper), -d);
+    EXPECT_FLOAT_EQ(x(screen->addTitleHelper), 0.0f);
+    EXPECT_FLOAT_EQ(x(screen->goldTileHelper), d);
+    screen->SetStatusAddTileHelper(false);
+    EXPECT_FLOAT_EQ(x(screen->undoHelper), -d / 2);
+    EXPECT_FLOAT_EQ(x(screen->goldTileHelper), d / 2);
+}
+
 TEST_F(ScreenInGameTest, TheGoldTileButtonLocksDuringItsPunch) {
     ShowAtLevel(2);
     Frames(70);  // its entrance is over

@@ -9,6 +9,9 @@
 #include "platform/sdk/DesktopStore.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
+#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/PreBidSdk.h"
+#include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/SdkTimer.h"
 
@@ -24,7 +27,10 @@ void SdkStandIns::ResetAll() {
     FacebookSdk::Reset();
     AdjustSdk::Reset();
     ReviewSdk::Reset();
+    MediationSdk::Reset();
+    PreBidSdk::Reset();
     AdvertisingIdClient::Reset();
+    RemoteConfigSdk::Reset();
     DesktopStore::Reset();
 }
 

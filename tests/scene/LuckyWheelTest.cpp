@@ -1,0 +1,149 @@
+// The lucky wheel played through the driver: opened by the win that reaches its level, the
+// free spin paying what stops under the pointer, the ad spin that waits for a granted reward,
+// the reset on the next day and none for a clock set back, the countdown and the home mark.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/PlayerSecret.h"
+#include "framework/GameConfig.h"
+#include "framework/Pool.h"
+#include "meta/PickerWheel.h"
+#include "meta/PopupLuckyWheel.h"
+#include "support/HomeDriverFixture.h"
+#include "ui/UIGroup.h"
+
+namespace {
+
+using testing_support::HomeDriverFixture;
+using testing_support::kPlay;
+
+constexpr const char* kWheelButton = "Canvas/ScreenHome/mainPanel/leftGroups/luckyWheelButton";
+constexpr const char* kBadge =
+    "Canvas/ScreenHome/mainPanel/leftGroups/luckyWheelButton/notiLuckyWheelImage";
+constexpr const char* kSpin = "Canvas/PopupLuckyWheel/MainPanel/spinButton";
+constexpr const char* kCaption = "Canvas/PopupLuckyWheel/MainPanel/spinButton/Caption";
+constexpr const char* kStatus = "Canvas/PopupLuckyWheel/MainPanel/statusText";
+constexpr const char* kNoThanks = "Canvas/PopupLuckyWheel/MainPanel/noThanksButton";
+constexpr const char* kClaim = "Canvas/RewardPanel/tapToClaim";
+
+class LuckyWheelTest : public HomeDriverFixture {
+protected:
+    Kavro::PlayerSecret& Player() { return *Kavro::Pool::Get<Kavro::PlayerSecret>(); }
+    Kavro::PopupLuckyWheel& Popup() {
+        auto* popup = dynamic_cast<Kavro::PopupLuckyWheel*>(
+            Kavro::Pool::Get<Kavro::UIGroup>()->popupLuckyWheel.get());
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+    bool Showing() {
+        const nlohmann::json state = Ok({{"cmd", "state"}});
+        for (const auto& s : state["screens"])
+            if (s == "PopupLuckyWheel") return true;
+        return false;
+    }
+    int Stock(Kavro::BonusDataReward type) {
+        switch (type) {
+            case Kavro::BonusDataReward::Gold:
+                return Player().gold;
+            case Kavro::BonusDataReward::UndoHelper:
+                return Player().undoHelperCount;
+            case Kavro::BonusDataReward::AddTileHelper:
+                return Player().addTileHelperCount;
+            case Kavro::BonusDataReward::GoldTileHelper:
+                return Player().goldTileHelperCount;
+        }
+        return -1;
+    }
+    // Spins, lets the wheel stop, checks that the piece under the pointer is the one drawn,
+    // and claims it; returns whether the matching stock grew by its amount.
+    void SpinAndClaim() {
+        Ok({{"cmd", "press"}, {"path", kSpin}});
+        Kavro::PickerWheel& wheel = *Popup().pickerWheel;
+        ASSERT_TRUE(wheel._isSpinning);
+        const Kavro::WheelPiece piece = wheel.wheelPieces[size_t(wheel.lastPicked())];
+        const int before = Stock(piece.dataReward.dataReward.typeReward);
+        Ok({{"cmd", "wait"}, {"seconds", wheel.spinDuration + 1}});
+        ASSERT_FALSE(wheel._isSpinning);
+        int nearest = -1;
+        double best = 1e9;
+        for (const auto& p : wheel.wheelPieces) {
+            double d = std::fmod(wheel.angle() - wheel.pieceAngle * p.Index + 720.0, 360.0);
+            d = std::min(d, 360.0 - d);
+            if (d < best) best = d, nearest = p.Index;
+        }
+        EXPECT_EQ(nearest, piece.Index) << "what stops under the pointer is what is paid";
+        // The prize panel opens a moment later and takes the tap once its reveal is over.
+        Ok({{"cmd", "wait"}, {"seconds", 2}});
+        Press(kClaim);
+        EXPECT_EQ(Stock(piece.dataReward.dataReward.typeReward), before + piece.Amount);
+    }
+};
+
+TEST_F(LuckyWheelTest, TheWinThatReachesItsLevelOpensItAndEachDayGivesOneFreeSpin) {
+    const int level = 8;  // levelShowDailySpin
+    ReturningPlayer(level - 1);
+    Press(kPlay);
+    WinLevel(level - 1);
+    ASSERT_EQ(Player().level, level);
+    ASSERT_TRUE(Showing()) << "the win at the wheel's level opens it over home";
+    EXPECT_EQ(TextOf(kCaption), "Free Spin");
+    EXPECT_EQ(TextOf(kStatus), "");
+
+    SpinAndClaim();
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 1);
+    EXPECT_FALSE(Player().haveFreeSpinLuckyWheel);
+    EXPECT_EQ(TextOf(kCaption), "Spin");
+    EXPECT_EQ(TextOf(kStatus), "Available: 3/3");
+
+    // The next spin needs an ad; none is ready, so nothing turns and nothing is counted.
+    Press(kSpin);
+    EXPECT_FALSE(Popup().pickerWheel->_isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 1);
+    Press(kNoThanks);
+    EXPECT_FALSE(Showing());
+
+    // Past midnight of the game's clock the free spin is back.
+    Ok({{"cmd", "clock"}, {"advance", 15 * 3600}});
+    Press(kWheelButton);
+    EXPECT_EQ(TextOf(kCaption), "Free Spin");
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 0);
+    SpinAndClaim();
+    Press(kNoThanks);
+
+    // A clock set back to yesterday gives nothing new.
+    Ok({{"cmd", "clock"}, {"advance", -86400}});
+    Press(kWheelButton);
+    EXPECT_EQ(TextOf(kCaption), "Spin");
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 1);
+}
+
+TEST_F(LuckyWheelTest, UsedUpSpinsShowTheCountdownAndClearTheHomeMark) {
+    ReturningPlayer(9);
+    const struct {
+        const char* clock;
+        int times;
+        const char* status;
+        bool usable, badge;
+    } cases[] = {
+        {"2026-01-05T18:52:00", 4, "Resetin: 05h 07m", false, false},
+        {"2026-01-05T23:59:10", 4, "Resetin: 00h 00m", false, false},
+        {"2026-01-05T00:00:30", 5, "Resetin: 23h 59m", false, false},
+        {"2026-01-05T12:00:00", 3, "Available: 1/3", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        Ok({{"cmd", "clock"}, {"set", c.clock}});
+        Ok({{"cmd", "player"},
+            {"set", {{"timesSpinLuckyWheel", c.times}, {"haveFreeSpinLuckyWheel", false}}}});
+        Press(kWheelButton);
+        EXPECT_EQ(TextOf(kStatus), c.status);
+        EXPECT_EQ(Ok({{"cmd", "ui"}, {"path", kSpin}})["interactable"], c.usable);
+        Press(kNoThanks);
+        EXPECT_EQ(Ok({{"cmd", "ui"}, {"path", kBadge}})["visible"], c.badge);
+    }
+}
+
+}  // namespace
