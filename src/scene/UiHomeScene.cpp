@@ -6,8 +6,8 @@
 //
 // Where later popups plug in: each popup below that is a PopupComing stands in the UI group's
 // field until its own popup exists. To put the real one in, build it here in its place and set
-// the same field: `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the no-ads
-// offer; it clears `requiredShowNoAdsPack` when shown), `popupLuckyWheel` (the wheel button;
+// the same field: `popupShop` (the bar's right button and the home shop button), `popupNoAds` (the
+// no-ads offer; it clears `requiredShowNoAdsPack` when shown), `popupLuckyWheel` (the wheel button;
 // call ScreenHome::SettingUILuckyWheel when it closes), `popupCityPack` (the Rome and New York
 // buttons; it implements ICityPackPopup, and after a purchase calls
 // ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album replaces HomeAlbumView
@@ -28,16 +28,17 @@
 #include "platform/ui/SkeletonPicture.h"
 #include "platform/ui/Text.h"
 #include "scene/UiLook.h"
+#include "scene/UiPopupFrame.h"
 #include "scene/UiSceneParts.h"
 #include "scene/UiSkeletons.h"
 #include "ui/EffectUI.h"
 #include "ui/GoldGroup.h"
 #include "ui/HomeAlbumView.h"
 #include "ui/NavigateButton.h"
+#include "ui/PopupCollectionPack.h"
 #include "ui/PopupComing.h"
 #include "ui/PopupProfile.h"
 #include "ui/PopupQuitGame.h"
-#include "ui/PopupCollectionPack.h"
 #include "ui/PopupSettingInGame.h"
 #include "ui/PopupTilebackCollection.h"
 #include "ui/ScreenHome.h"
@@ -81,45 +82,6 @@ UINode SideButton(engine::Transform* parent, const std::string& name, const std:
     return b;
 }
 
-UINode Caption(engine::Transform* parent, const std::string& name, const std::string& text,
-               float size, Color outline) {
-    UINode n = Label(parent, name, text, size, kWhite);
-    n.Edit<engine::ui::Text>([&](auto& t) {
-        t.outline = true;
-        t.outlineColor = outline;
-    });
-    return n;
-}
-
-// A dimmed popup with a cream body, a coloured header with its title and a close button.
-struct PopupFrame {
-    UINode root, body, title;
-};
-
-template <typename P>
-PopupFrame Frame(engine::Transform* canvas, const std::string& name, const std::string& title,
-                 Color colour, float width, float height, P** out) {
-    PopupFrame f;
-    f.root = UIBuilder::Panel(canvas, name);
-    P* popup = f.root.Add<P>();
-    popup->blackPanel = Backdrop(f.root, "BlackPanel", 0.65f).gameObject();
-    f.body = Panel(f.root, "MainPanel", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
-    f.body.Anchor(AnchorPreset::Center).Size(width, height);
-    popup->mainPanel = f.body.gameObject();
-    UINode head = Panel(f.body, "Header", Shade(colour, -0.2f), colour, Shade(colour, 0.5f));
-    head.Anchor(AnchorPreset::Top).Size(width - 140, 150).Pos(0, 60);
-    f.title = Caption(head, "Title", title, 66, Shade(colour, 0.55f));
-    f.title.Stretch();
-    UINode close = RoundButton(f.body, "btnClose", "close", kRed, 120);
-    close.Anchor(AnchorPreset::TopRight).Pos(20, 20);
-    close.Edit<engine::ui::Button>(
-        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
-    popup->btnClose = close.Get<engine::ui::Button>();
-    f.root.Active(false);
-    *out = popup;
-    return f;
-}
-
 Kavro::PopupComing* ComingPopup(engine::Transform* canvas, const std::string& name,
                                 const std::string& title, const std::string& icon,
                                 const std::string& body, Color colour) {
@@ -141,29 +103,6 @@ Kavro::PopupComing* ComingPopup(engine::Transform* canvas, const std::string& na
     ok.Get<engine::ui::Button>()->onClick.AddListener([self] {
         if (self) self->OnHideClick();
     });
-    return popup;
-}
-
-// A full-screen panel the bottom bar opens beside home: its title and what will be there.
-Kavro::PopupComing* NavPanel(engine::Transform* canvas, const std::string& name,
-                             const std::string& title, const std::string& icon,
-                             const std::string& body, Color colour) {
-    UINode root = UIBuilder::Panel(canvas, name);
-    auto* popup = root.Add<Kavro::PopupComing>();
-    popup->isHaveAnim = false;
-    popup->title = title;
-    UINode bg = UIBuilder::Image(root, "Background", Shade(colour, 0.55f));
-    bg.Stretch();
-    UINode head = Panel(root, "Header", Shade(colour, -0.2f), colour, Shade(colour, 0.5f));
-    head.Anchor(AnchorPreset::Top).Size(760, 160).Pos(0, -90);
-    UINode t = Caption(head, "Title", title, 72, Shade(colour, 0.55f));
-    t.Stretch();
-    popup->titleText = t.Get<engine::ui::Text>();
-    HomeIcon(root, "Icon", icon, 320).Anchor(AnchorPreset::Center).Pos(0, 200);
-    UINode text = Caption(root, "Body", body, 50, Shade(colour, 0.6f));
-    text.Anchor(AnchorPreset::Center).Size(900, 220).Pos(0, -120);
-    popup->bodyText = text.Get<engine::ui::Text>();
-    root.Active(false);
     return popup;
 }
 
@@ -480,8 +419,7 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
     Kavro::PopupTilebackCollection* collections = AddTilebackCollection(canvas);
     group->popupTilebackCollection = collections;
     group->popupCollectionPack = collections->collectionPage.get();
-    group->popupShop = NavPanel(canvas, "PopupShop", "Shop", "shop",
-                                "The shop is being stocked:\ngold and helper packs soon.", kRed);
+    AddShopPanel(canvas, group);
     UINode bar = UIBuilder::Image(canvas, "BottomBar", kBar.WithAlpha(0.96f));
     bar.Anchor(AnchorPreset::BottomStretch).Size(0, 210).Pos(0, 0);
     group->bottomBar = bar.gameObject();
@@ -512,6 +450,7 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
                     "Spin for gold and helpers:\nthe wheel turns here soon.", kOrange);
     group->popupCityPack = ComingPopup(canvas, "PopupCityPack", "City Pack", "rome",
                                        "City tile backs:\nthe pack opens here soon.", kYellow);
+    AddShopPopups(canvas, group);
     Kavro::PopupQuitGame* quit = nullptr;
     PopupFrame f = Frame(canvas, "PopupQuitGame", "Quit?", kRed, 800, 620, &quit);
     Label(f.body, "Body", "Leave the game for now?\nYour progress is saved.", 48, kInk, false)

@@ -33,6 +33,11 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas);
 // (UiCollectionScene.cpp).
 Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas);
 void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group);
+// The shop panel with its pack cards, into `popupShop` (UiShopScene.cpp), built with the
+// bottom bar; and over everything the home opens, the store's confirmation and the purchase
+// success and fail popups.
+void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group);
+void AddShopPopups(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group);
 // The win and lose screens (UiEndScreensScene.cpp).
 Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas);

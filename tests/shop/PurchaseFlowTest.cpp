@@ -73,7 +73,7 @@ protected:
         return *Kavro::Controllers::Get<Kavro::ServicesController>()->DataSecure();
     }
 
-    static constexpr const char* kConfirmBtn = "Canvas/PopupStoreConfirm/panel/confirmBtn";
+    static constexpr const char* kConfirmBtn = "Canvas/PopupStoreConfirm/MainPanel/confirmBtn";
     std::vector<std::string> successes, failures;
 
 private:
@@ -198,7 +198,8 @@ TEST_F(PurchaseFlowTest, KillAfterTheStoreSaidSuccessDeliversAtTheNextStart) {
         Kavro::EventController::RaiseEvent(EventList::GamePlay::IAP_PRODUCT_REQUEST,
                                            Kavro::EventParam(nullptr, std::string("city.pack.01")));
         // The dialog's confirmation, then death before the next frame hands the answer over.
-        if (engine::sdk::DesktopStore::confirmPrompt) Press(kConfirmBtn);
+        Ok({{"cmd", "wait"}, {"seconds", 1}});
+        if (Ask({{"cmd", "press"}, {"path", kConfirmBtn}})["ok"] != true) _exit(4);
         _exit(engine::sdk::DesktopStore::PendingTransactions().size() == 1 ? 0 : 3);
     }
     int status = 0;

@@ -1,0 +1,85 @@
+// The shop through the driver, as a player reaches it: from home, a pack bought and confirmed.
+#include <gtest/gtest.h>
+
+#include "data/PlayerSecret.h"
+#include "support/HomeDriverFixture.h"
+
+namespace {
+
+using Kavro::PlayerSecret;
+using Kavro::Pool;
+using testing_support::json;
+
+constexpr const char* kShopTab = "Canvas/BottomBar/shopButton";
+constexpr const char* kGoldPack = "Canvas/PopupShop/Cards/Pack0/btnBuy";
+constexpr const char* kConfirm = "Canvas/PopupStoreConfirm/MainPanel/confirmBtn";
+constexpr const char* kCancel = "Canvas/PopupStoreConfirm/MainPanel/cancelBtn";
+constexpr const char* kSuccess = "Canvas/PopupPurchaseSuccess";
+constexpr const char* kFail = "Canvas/PopupPurchaseFail";
+
+class ShopScreenTest : public testing_support::HomeDriverFixture {
+protected:
+    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
+    void Frames() {
+        Ok({{"cmd", "frames"}, {"n", 3}});
+        Ok({{"cmd", "settle"}});
+    }
+};
+
+TEST_F(ShopScreenTest, BuyAGoldPackFromHome) {
+    ReturningPlayer(9);
+    const int gold = Pool::Get<PlayerSecret>()->gold;
+    Press(kShopTab);
+    ASSERT_TRUE(Active("Canvas/PopupShop"));
+    EXPECT_EQ(TextOf(std::string(kGoldPack) + "/txtPrice"), "$1.99");
+    EXPECT_TRUE(Active("Canvas/PopupShop/Cards/StarterPack"));
+    Press(kGoldPack);
+    ASSERT_TRUE(Active(kConfirm));
+    EXPECT_EQ(TextOf("Canvas/PopupStoreConfirm/MainPanel/Question"), "Buy 500 Gold for $1.99?");
+    EXPECT_EQ(Pool::Get<PlayerSecret>()->gold, gold);  // nothing before the confirmation
+    Press(kConfirm);
+    Frames();
+    EXPECT_EQ(Pool::Get<PlayerSecret>()->gold, gold + 500);
+    ASSERT_TRUE(Active(kSuccess));
+    EXPECT_EQ(TextOf(std::string(kSuccess) + "/MainPanel/Contents"), "500 Gold");
+    Press(std::string(kSuccess) + "/MainPanel/btnContinue");
+    Ok({{"cmd", "wait"}, {"seconds", 2}});
+    EXPECT_FALSE(Active(kSuccess));
+    EXPECT_TRUE(Active("Canvas/PopupShop"));
+}
+
+TEST_F(ShopScreenTest, CancelOrAFailedPaymentShowsTheFailPopupAndPaysNothing) {
+    ReturningPlayer(9);
+    const int gold = Pool::Get<PlayerSecret>()->gold;
+    Press(kShopTab);
+    Press(kGoldPack);
+    Press(kCancel);
+    Frames();
+    EXPECT_TRUE(Active(kFail));
+    Press(std::string(kFail) + "/MainPanel/btnOk");
+    Ok({{"cmd", "store"}, {"next", {"fail"}}});
+    Press(kGoldPack);
+    Frames();
+    EXPECT_TRUE(Active(kFail));
+    EXPECT_FALSE(Active(kSuccess));
+    EXPECT_EQ(Pool::Get<PlayerSecret>()->gold, gold);
+}
+
+TEST_F(ShopScreenTest, TheStarterPackLeavesTheShopOnceBought) {
+    ReturningPlayer(9);
+    Press(kShopTab);
+    Press("Canvas/PopupShop/Cards/StarterPack/btnBuy");
+    Press(kConfirm);
+    Frames();
+    ASSERT_TRUE(Active(kSuccess));
+    // Marked bought only when the player closes the celebration.
+    EXPECT_FALSE(Pool::Get<PlayerSecret>()->starterPackBought);
+    Press(std::string(kSuccess) + "/MainPanel/btnContinue");
+    EXPECT_TRUE(Pool::Get<PlayerSecret>()->starterPackBought);
+    EXPECT_FALSE(Active("Canvas/PopupShop/Cards/StarterPack"));
+    ReturningPlayer(9);
+    Press(kShopTab);
+    EXPECT_FALSE(Active("Canvas/PopupShop/Cards/StarterPack"));
+}
+
+}  // namespace
