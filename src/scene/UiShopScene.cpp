@@ -38,25 +38,25 @@ struct CardSpec {
 };
 
 // A card: a coloured strip with the product's icon, its name and contents, and a price button.
-Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name, const CardSpec& spec,
+Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name, const CardSpec& offer,
                            float y, float height, Kavro::IapPackUI::Kind kind) {
     UINode card =
-        Panel(parent, name, Shade(spec.colour, -0.15f), spec.colour, Shade(spec.colour, 0.5f));
+        Panel(parent, name, Shade(offer.colour, -0.15f), offer.colour, Shade(offer.colour, 0.5f));
     card.Anchor(AnchorPreset::Top).Size(960, height).Pos(0, y);
     auto* pack = card.Add<Kavro::IapPackUI>();
     pack->kind = kind;
-    pack->id = spec.id;
+    pack->id = offer.id;
     UINode disc = UIBuilder::Image(card, "IconDisc", kWhite,
-                                   art::UiArt::Disc(kCream, kCreamDark, Shade(spec.colour, 0.4f)));
+                                   art::UiArt::Disc(kCream, kCreamDark, Shade(offer.colour, 0.4f)));
     disc.Anchor(AnchorPreset::Left).Size(height - 40, height - 40).Pos(20 + (height - 40) / 2, 0);
-    Icon(disc, "Icon", spec.icon, height - 90).Anchor(AnchorPreset::Center);
-    UINode title = Caption(card, "Title", spec.title, 46, Shade(spec.colour, 0.6f));
+    Icon(disc, "Icon", offer.icon, height - 90).Anchor(AnchorPreset::Center);
+    UINode title = Caption(card, "Title", offer.title, 46, Shade(offer.colour, 0.6f));
     title.Anchor(AnchorPreset::Center).Size(420, 60).Pos(-70, height / 2 - 45);
-    UINode body = Label(card, "Contents", spec.contents, 32, kWhite, false);
+    UINode body = Label(card, "Contents", offer.contents, 32, kWhite, false);
     body.Anchor(AnchorPreset::Center).Size(420, height - 80).Pos(-70, -22);
     body.Edit<engine::ui::Text>([&](auto& t) {
         t.outline = true;
-        t.outlineColor = Shade(spec.colour, 0.6f);
+        t.outlineColor = Shade(offer.colour, 0.6f);
     });
     UINode buy = PillButton(card, "btnBuy", "", kGreen, 240, 110);
     buy.Anchor(AnchorPreset::Right).Pos(-145, 0);
@@ -68,7 +68,7 @@ Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name, c
     });
     pack->btnBuy = buy.Get<engine::ui::Button>();
     pack->txtPrice = price.Get<engine::ui::Text>();
-    UINode bought = Caption(card, "groupPurchased", "Bought", 50, Shade(spec.colour, 0.6f));
+    UINode bought = Caption(card, "groupPurchased", "Bought", 50, Shade(offer.colour, 0.6f));
     bought.Anchor(AnchorPreset::Right).Size(240, 110).Pos(-145, 0);
     bought.Active(false);
     pack->groupPurchased = bought.gameObject();
@@ -117,8 +117,8 @@ void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
     };
     float y = -245;
     int i = 0;
-    for (const CardSpec& spec : kPacks) {
-        PackCard(list, "Pack" + std::to_string(i++), spec, y, 150,
+    for (const CardSpec& offer : kPacks) {
+        PackCard(list, "Pack" + std::to_string(i++), offer, y, 150,
                  Kavro::IapPackUI::Kind::Currency);
         y -= 165;
     }

@@ -43,12 +43,12 @@ TEST(LevelLayoutsTest, EveryPlannedLevelsLayoutIsSoundAndStacked) {
     for (const std::string& name : levels::Outlines::Names()) {
         for (float scale : {0.4f, 0.7f, 0.9f}) {
             SCOPED_TRACE(name + " at " + std::to_string(scale));
-            LayoutSpec spec;
-            spec.shape = levels::Shape::Outline;
-            spec.outline = name;
-            spec.scale = scale;
-            spec.layers = 4;
-            const auto tiles = levels::MakeLayout(spec);
+            LayoutSpec plan;
+            plan.shape = levels::Shape::Outline;
+            plan.outline = name;
+            plan.scale = scale;
+            plan.layers = 4;
+            const auto tiles = levels::MakeLayout(plan);
             ASSERT_GE(tiles.size(), 4u);
             EXPECT_EQ(LayoutErrors(tiles), std::vector<std::string>{});
             // An upper tile rests on tiles of the layer right below it.

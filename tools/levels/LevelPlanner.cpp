@@ -59,13 +59,13 @@ LayoutSpec SizeLayout(const std::string& name, int target, int minLayers, int ma
                       unsigned seed) {
     LayoutSpec best;
     int bestCost = 1 << 30;
-    auto consider = [&](const LayoutSpec& spec, int extra) {
-        const auto tiles = MakeLayout(spec);
+    auto consider = [&](const LayoutSpec& plan, int extra) {
+        const auto tiles = MakeLayout(plan);
         if (!FitsFrame(tiles)) return;
         const int cost = std::abs(static_cast<int>(tiles.size()) - target) * 4 + extra;
         if (cost < bestCost) {
             bestCost = cost;
-            best = spec;
+            best = plan;
         }
     };
     const int midLayers = (minLayers + maxLayers + 1) / 2;

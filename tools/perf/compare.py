@@ -333,8 +333,8 @@ def median(values):
     return statistics.median(values) if values else None
 
 
-def fmt(v, spec, unit=""):
-    return "—" if v is None else format(v, spec) + unit
+def fmt(v, pattern, unit=""):
+    return "—" if v is None else format(v, pattern) + unit
 
 
 def main():
