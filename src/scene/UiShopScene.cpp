@@ -38,8 +38,9 @@ struct CardSpec {
 };
 
 // A card: a coloured strip with the product's icon, its name and contents, and a price button.
-Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name, const CardSpec& offer,
-                           float y, float height, Kavro::IapPackUI::Kind kind) {
+Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
+                           const CardSpec& offer, float y, float height,
+                           Kavro::IapPackUI::Kind kind) {
     UINode card =
         Panel(parent, name, Shade(offer.colour, -0.15f), offer.colour, Shade(offer.colour, 0.5f));
     card.Anchor(AnchorPreset::Top).Size(960, height).Pos(0, y);
