@@ -6,6 +6,7 @@
 #include "data/PlayerSecret.h"
 #include "framework/GameConfig.h"
 #include "meta/ClaimBonusRewardPanel.h"
+#include "meta/LuckyWheelPrize.h"
 #include "meta/PickerWheel.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
@@ -109,8 +110,7 @@ void PopupLuckyWheel::OnSpinButtonCLick() {
     if (SpinsLeft() <= 0 || !pickerWheel->CanSpin()) return;
     if (auto* sound = SoundController()) sound->PlaySound("Audio.CLICK_BUTTON");
     if (player->haveFreeSpinLuckyWheel) {
-        player->haveFreeSpinLuckyWheel = false;
-        ActionSpin();
+        ActionSpin(true);
         return;
     }
     ServicesController* services = Services();
@@ -123,16 +123,18 @@ void PopupLuckyWheel::OnSpinButtonCLick() {
             if (!self) return;
             self->m_WaitingForAd = false;
             UiAnalytics::RewardPlacement("spinLuckyWheel");
-            self->ActionSpin();
+            self->ActionSpin(false);
         },
         nullptr, true);
     if (!services->IsRewardLoaded()) m_WaitingForAd = false;
 }
 
-void PopupLuckyWheel::ActionSpin() {
+void PopupLuckyWheel::ActionSpin(bool freeSpin) {
     PlayerSecret* player = PlayerData();
     if (!player || !pickerWheel || !pickerWheel->Spin()) return;
-    player->timesSpinLuckyWheel += 1;
+    // The prize is drawn by now: it enters the record together with the spin's count.
+    const WheelPiece& piece = pickerWheel->wheelPieces[size_t(pickerWheel->lastPicked())];
+    LuckyWheelPrize::StartSpin(*player, freeSpin, piece.dataReward.dataReward);
     if (spinButton) spinButton->gameObject()->SetActive(false);
     if (noThanksButton) noThanksButton->gameObject()->SetActive(false);
     if (statusText) statusText->gameObject()->SetActive(false);
@@ -152,7 +154,7 @@ void PopupLuckyWheel::OnWheelSpinEnd(const WheelPiece& piece) {
                 self->panelReward = ui->rewardPanel->GetComponent<ClaimBonusRewardPanel>();
         if (!self->panelReward) {
             engine::Log::Warning("the lucky wheel has no reward panel: the prize is paid at once");
-            if (PlayerSecret* player = self->PlayerData()) reward.PayTo(*player);
+            if (PlayerSecret* player = self->PlayerData()) LuckyWheelPrize::PayHeld(*player);
             self->ClosePanelReward();
             return;
         }
@@ -161,7 +163,11 @@ void PopupLuckyWheel::OnWheelSpinEnd(const WheelPiece& piece) {
             [self] {
                 if (self) self->ClosePanelReward();
             },
-            false);
+            false,
+            [self] {
+                if (!self) return;
+                if (PlayerSecret* player = self->PlayerData()) LuckyWheelPrize::PayHeld(*player);
+            });
         self->panelReward->ShowingRewardPanel("");
     });
 }

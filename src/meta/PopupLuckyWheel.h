@@ -54,7 +54,7 @@ public:
     std::string StatusText() const;
 
 private:
-    void ActionSpin();
+    void ActionSpin(bool freeSpin);
     bool m_WaitingForAd = false;
 };
 

@@ -146,4 +146,71 @@ TEST_F(LuckyWheelTest, UsedUpSpinsShowTheCountdownAndClearTheHomeMark) {
     }
 }
 
+TEST_F(LuckyWheelTest, ASpinCutShortByAKillOrAQuitIsPaidExactlyOnceAtTheNextStart) {
+    // Where the game stops, and whether a save (the app sent to the background) came first.
+    const struct {
+        const char* when;
+        double seconds;  // after the press
+        bool backgroundSave, quit;
+        bool mustHaveStarted;  // else a spin not started at all is sound too
+    } cases[] = {
+        {"killed on the press's frame", 0, false, false, false},
+        {"killed mid-turn after a save", 3, true, false, true},
+        {"quit mid-turn", 4, false, true, true},
+        {"killed with the prize panel open after a save", 10, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Kill();
+        testing_support::fs::remove_all(data);
+        testing_support::fs::create_directories(data);
+        ReturningPlayer(9);
+        Press(kWheelButton);
+        ASSERT_EQ(TextOf(kCaption), "Free Spin");
+        Ok({{"cmd", "press"}, {"path", kSpin}});
+        Kavro::PickerWheel& wheel = *Popup().pickerWheel;
+        ASSERT_TRUE(wheel._isSpinning);
+        const Kavro::WheelPiece piece = wheel.wheelPieces[size_t(wheel.lastPicked())];
+        const Kavro::BonusDataReward type = piece.dataReward.dataReward.typeReward;
+        const int before = Stock(type);
+        if (c.seconds > 0) Ok({{"cmd", "wait"}, {"seconds", c.seconds}});
+        EXPECT_EQ(Stock(type), before) << "nothing is paid before the claim";
+        if (c.backgroundSave) Ok({{"cmd", "pause"}, {"value", true}});
+        if (c.quit)
+            Stop();
+        else
+            Kill();
+
+        Start();
+        const bool started = Player().timesSpinLuckyWheel == 1;
+        if (c.mustHaveStarted) {
+            EXPECT_TRUE(started);
+        }
+        EXPECT_EQ(Player().timesSpinLuckyWheel, started ? 1 : 0);
+        EXPECT_EQ(Player().haveFreeSpinLuckyWheel, !started);
+        EXPECT_EQ(Stock(type), before + (started ? piece.Amount : 0));
+        EXPECT_EQ(Player().luckyWheelPrizeAmount, 0);
+        // The payout was saved with the prize let go: another kill pays nothing more.
+        Kill();
+        Start();
+        EXPECT_EQ(Stock(type), before + (started ? piece.Amount : 0));
+        EXPECT_EQ(Player().timesSpinLuckyWheel, started ? 1 : 0);
+    }
+}
+
+TEST_F(LuckyWheelTest, AClaimedPrizeIsNotPaidAgainAfterAKill) {
+    ReturningPlayer(9);
+    Press(kWheelButton);
+    SpinAndClaim();
+    const int gold = Player().gold, undo = Player().undoHelperCount,
+              add = Player().addTileHelperCount, goldTile = Player().goldTileHelperCount;
+    Kill();
+    Start();
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 1);
+    EXPECT_EQ(Player().gold, gold);
+    EXPECT_EQ(Player().undoHelperCount, undo);
+    EXPECT_EQ(Player().addTileHelperCount, add);
+    EXPECT_EQ(Player().goldTileHelperCount, goldTile);
+}
+
 }  // namespace

@@ -69,6 +69,10 @@ protected:
     }
     void Stop() {
         if (driver) driver->Handle(R"({"cmd":"quit"})");
+        Kill();
+    }
+    // Ends the game as a kill does: no quit, no further frame, no save.
+    void Kill() {
         driver.reset();
         scene.reset();
         ResetGameStatics();
