@@ -13,6 +13,7 @@
 // UiAlbumScene.cpp) sits over the middle of the screen, reduced while home shows.
 #include <string>
 
+#include "ads/BannerAdsUI.h"
 #include "art/CairoCanvas.h"
 #include "art/HomeArt.h"
 #include "art/UiArt.h"
@@ -398,6 +399,12 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
     group->homeButton = home->button;
     group->shopButton = shop->button;
     bar.Active(false);
+    // The banner's room under the bar: while the banner shows, the bar stands on it.
+    UINode bannerRoom = UIBuilder::Panel(canvas, "BannerAdsUI");
+    bannerRoom.Anchor(AnchorPreset::BottomStretch).Size(0, Kavro::BannerAdsUI::kMinSize).Pos(0, 0);
+    bannerRoom.Add<Kavro::BannerAdsUI>()->restingOnTop.emplace_back(
+        bar.Get<engine::ui::RectTransform>());
+    bannerRoom.Active(false);
 }
 
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {

@@ -161,9 +161,7 @@ TEST_F(LuckyWheelTest, ASpinCutShortByAKillOrAQuitIsPaidExactlyOnceAtTheNextStar
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
-        Kill();
-        testing_support::fs::remove_all(data);
-        testing_support::fs::create_directories(data);
+        ClearData();
         ReturningPlayer(9);
         Press(kWheelButton);
         ASSERT_EQ(TextOf(kCaption), "Free Spin");

@@ -78,6 +78,12 @@ protected:
         ResetGameStatics();
         engine::Clock::UseSystemClock();
     }
+    // Stops the game and empties its data folder, for a table of cases that each start anew.
+    void ClearData() {
+        Kill();
+        fs::remove_all(data);
+        fs::create_directories(data);
+    }
     // A player who has reached `level` and comes back to the game.
     void ReturningPlayer(int level) {
         Start();
