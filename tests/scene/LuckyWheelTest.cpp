@@ -12,7 +12,10 @@
 #include "framework/Pool.h"
 #include "meta/PickerWheel.h"
 #include "meta/PopupLuckyWheel.h"
+#include "platform/ui/Text.h"
 #include "support/HomeDriverFixture.h"
+#include "ui/ToastGroup.h"
+#include "ui/ToastNotify.h"
 #include "ui/UIGroup.h"
 
 namespace {
@@ -144,6 +147,64 @@ TEST_F(LuckyWheelTest, UsedUpSpinsShowTheCountdownAndClearTheHomeMark) {
         Press(kNoThanks);
         EXPECT_EQ(Ok({{"cmd", "ui"}, {"path", kBadge}})["visible"], c.badge);
     }
+}
+
+TEST_F(LuckyWheelTest, APaidSpinTurnsOnlyForARewardedAdWatchedToTheEnd) {
+    ReturningPlayer(9);
+    Ok({{"cmd", "ads"}, {"set", {{"fillRate", 1.0}, {"rewardedSeconds", 2.0}}}});
+    Ok({{"cmd", "wait"}, {"seconds", 4}});  // the loading loop fills the rewarded ad
+    Press(kWheelButton);
+    SpinAndClaim();
+    ASSERT_EQ(Player().timesSpinLuckyWheel, 1);
+    Kavro::PickerWheel& wheel = *Popup().pickerWheel;
+    auto showing = [&] { return Ok({{"cmd", "ads"}})["showing"]; };
+
+    // Watched to the end: the ad closes and the wheel turns, counted from then.
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    ASSERT_EQ(showing()["format"], "rewarded");
+    EXPECT_FALSE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 1) << "nothing counts before the reward";
+    Ok({{"cmd", "wait"}, {"seconds", 2.1}});
+    Ok({{"cmd", "ads"}, {"close", true}});
+    EXPECT_TRUE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 2);
+    Ok({{"cmd", "wait"}, {"seconds", wheel.spinDuration + 3}});
+    Press(kClaim);
+    EXPECT_EQ(TextOf(kStatus), "Available: 2/3");
+
+    // Closed early: no spin, nothing counted, and the button still works.
+    Ok({{"cmd", "wait"}, {"seconds", 2}});  // the next rewarded ad loads
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    ASSERT_EQ(showing()["format"], "rewarded");
+    Ok({{"cmd", "wait"}, {"seconds", 0.5}});
+    // From here no load fills, so the reload after this ad leaves none ready.
+    Ok({{"cmd", "ads"}, {"set", {{"fillRate", 0.0}}}});
+    Ok({{"cmd", "ads"}, {"close", true}});
+    Ok({{"cmd", "frames"}, {"n", 5}});
+    EXPECT_FALSE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 2);
+    EXPECT_EQ(TextOf(kStatus), "Available: 2/3");
+
+    // No ad ready: the toast says so, and nothing turns.
+    Ok({{"cmd", "wait"}, {"seconds", 4}});
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    EXPECT_TRUE(showing().is_null());
+    Kavro::ToastNotify* toast = Kavro::Pool::Get<Kavro::ToastGroup>()->Notify();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->IsShowing);
+    EXPECT_EQ(toast->text()->text, Kavro::ToastNotify::ADS_NOT_READY);
+    EXPECT_FALSE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 2);
+
+    // With an ad again, the same button pays for the next spin.
+    Ok({{"cmd", "ads"}, {"set", {{"fillRate", 1.0}}}});
+    Ok({{"cmd", "wait"}, {"seconds", 4}});
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    ASSERT_EQ(showing()["format"], "rewarded");
+    Ok({{"cmd", "wait"}, {"seconds", 2.1}});
+    Ok({{"cmd", "ads"}, {"close", true}});
+    EXPECT_TRUE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 3);
 }
 
 TEST_F(LuckyWheelTest, ASpinCutShortByAKillOrAQuitIsPaidExactlyOnceAtTheNextStart) {
