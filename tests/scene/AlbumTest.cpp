@@ -57,6 +57,11 @@ TEST_F(AlbumTest, HoldingPrintCompletesThePictureAndTheChestPaysOnlyOnTheClaim) 
     Ok({{"cmd", "hold"}, {"path", kPrint}, {"seconds", 10}});
     json player = Record();
     EXPECT_EQ(player["tileDrawAlbum"], 34) << "a completed picture takes no more ink";
+    // The button prints faster than a fill animates: every finished piece still ends full.
+    auto* album = scene->FindObjectOfType<Kavro::AlbumManager>();
+    ASSERT_NE(album, nullptr);
+    for (const Kavro::AlbumPiece& piece : album->listAlbumData.front()->listPiece)
+        EXPECT_EQ(piece.mainImg->fillAmount, 1.0f);
     Ok({{"cmd", "wait"}, {"seconds", 5}});
     ASSERT_TRUE(Showing(kClaim)) << "the chest opens after the mascot takes the picture";
     EXPECT_EQ(Record()["gold"], 0) << "nothing is paid before the claim";
