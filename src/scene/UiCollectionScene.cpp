@@ -240,9 +240,9 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     page->iapPackContents = cardNode.Child("Contents").Get<engine::ui::Text>();
     cardNode.Child("IconDisc/Icon").Size(100, 50);
     // Pack names are longer than the shop's: a smaller, wider title.
-    cardNode.Child("Title").Size(470, 56).Pos(-60, 28).Edit<engine::ui::Text>(
-        [](auto& t) { t.fontSize = 38; });
-    cardNode.Child("Contents").Size(470, 50).Pos(-60, -30);
+    cardNode.Child("Title").Size(400, 56).Pos(-125, 28).Edit<engine::ui::Text>(
+        [](auto& t) { t.fontSize = 34; });
+    cardNode.Child("Contents").Size(400, 50).Pos(-125, -30);
     UINode left = PillButton(body, "btnLeft", "<", kOrange, 160, 110);
     left.Anchor(AnchorPreset::Bottom).Pos(-260, 30);
     page->btnLeft = left.Get<engine::ui::Button>();
