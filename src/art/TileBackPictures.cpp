@@ -39,6 +39,15 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double tur
     cairo_restore(cr);
 }
 
+// An open spiral path whose radius grows by `growth` per radian, from angle t0 to t1.
+void Spiral(cairo_t* cr, double cx, double cy, double growth, double t0, double t1, double phase) {
+    cairo_new_sub_path(cr);
+    for (double t = t0; t <= t1; t += 0.1) {
+        const double r = 2 + t * growth;
+        cairo_line_to(cr, cx + r * std::cos(t + phase), cy + r * std::sin(t + phase));
+    }
+}
+
 // The same scatter on every run: the backs must look the same each time.
 struct Scatter {
     uint32_t state;
@@ -89,17 +98,7 @@ void Web(const CairoCanvas& k, Color, Color accent) {
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, cx + 150 * std::cos(a), cy + 150 * std::sin(a));
     }
-    for (int ring = 1; ring <= 6; ++ring) {
-        const double r = ring * 22;
-        for (int s = 0; s <= 12; ++s) {
-            const double a = s * M_PI / 6;
-            const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-            if (s == 0)
-                cairo_move_to(cr, x, y);
-            else
-                cairo_line_to(cr, x, y);
-        }
-    }
+    for (int ring = 1; ring <= 6; ++ring) k.Polygon(cx, cy, ring * 22, 12);
     Stroke(k, accent, 2.5);
     // A spider hanging from its thread.
     cairo_move_to(cr, 200, 10);
@@ -237,14 +236,7 @@ void Lollipops(const CairoCanvas& k, Color base, Color accent) {
         Stroke(k, Color::white(), 6);
         cairo_arc(cr, cx, cy, 26, 0, 2 * M_PI);
         Fill(k, accent);
-        for (double t = 0; t < 4 * M_PI; t += 0.2) {
-            const double r = 2 + t * 1.8;
-            const double x = cx + r * std::cos(t), y = cy + r * std::sin(t);
-            if (t == 0)
-                cairo_move_to(cr, x, y);
-            else
-                cairo_line_to(cr, x, y);
-        }
+        Spiral(cr, cx, cy, 1.8, 0, 4 * M_PI, 0);
         Stroke(k, base, 4);
     }
 }
@@ -270,16 +262,8 @@ void Donuts(const CairoCanvas& k, Color base, Color accent) {
         const double cx = 50 + i * 78, cy = H / 2 + (i == 1 ? -8 : 8);
         cairo_arc(cr, cx, cy, 28, 0, 2 * M_PI);
         Fill(k, Color::FromHex(0xE0A060));
-        for (int b = 0; b < 10; ++b) {
-            const double a = b * M_PI / 5;
-            const double r = 22 + (b % 2 ? 3 : 0);
-            const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-            if (b == 0)
-                cairo_move_to(cr, x, y);
-            else
-                cairo_line_to(cr, x, y);
-        }
-        cairo_close_path(cr);
+        // The icing's edge drips a little.
+        k.Polygon(cx, cy, 22, 5, 25);
         Fill(k, accent);
         for (int s = 0; s < 6; ++s) {
             const double a = s * M_PI / 3 + 0.5;
@@ -298,17 +282,7 @@ void Swirl(const CairoCanvas& k, Color, Color) {
     for (int c : {0, 1}) {
         const double cx = c ? 188 : 68, cy = H / 2;
         for (int b = 0; b < 6; ++b) {
-            bool first = true;
-            for (double t = b * 2.0; t <= b * 2.0 + 2.2; t += 0.1) {
-                const double r = 3 + t * 4.2;
-                const double x = cx + r * std::cos(t + c * M_PI),
-                             y = cy + r * std::sin(t + c * M_PI);
-                if (first)
-                    cairo_move_to(cr, x, y);
-                else
-                    cairo_line_to(cr, x, y);
-                first = false;
-            }
+            Spiral(cr, cx, cy, 4.2, b * 2.0, b * 2.0 + 2.2, c * M_PI);
             Stroke(k, Color::FromHex(bands[b]), 8);
         }
     }

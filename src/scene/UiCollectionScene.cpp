@@ -28,6 +28,23 @@ using namespace look;
 
 namespace {
 
+// A clear scroll view whose content is a grid of `columns`, padded top and bottom; what it
+// holds can be dragged or wheeled when it is taller than the view.
+UINode ScrollingGrid(engine::Transform* parent, const std::string& name, engine::Vector2 cell,
+                     engine::Vector2 spacing, int columns) {
+    UINode view = UIBuilder::ScrollView(parent, name);
+    view.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0); });
+    UIBuilder::Content(view).With<engine::ui::GridLayoutGroup>([&](auto& g) {
+        g.cellSize = cell;
+        g.spacing = spacing;
+        g.padding.top = g.padding.bottom = 10;
+        g.childAlignment = engine::ui::TextAnchor::UpperCenter;
+        g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+        g.constraintCount = columns;
+    });
+    return view;
+}
+
 // A gold pill: coin and amount; returns the amount text.
 engine::ui::Text* GoldPill(engine::Transform* parent, float x, float y) {
     UINode pill = UIBuilder::Image(parent, "Gold", kWhite,
@@ -213,19 +230,10 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     reward.Anchor(AnchorPreset::TopRight).Pos(-90, -190);
     page->progressRewardBtn = reward.Get<engine::ui::Button>();
     page->rewardAvailableNoti = mark;
-    UINode grid = UIBuilder::ScrollView(body, "Grid");
+    UINode grid =
+        ScrollingGrid(body, "Grid", {290, 300}, {24, 20}, Kavro::PopupCollectionPack::kColumns);
     grid.Stretch(20, Kavro::PopupCollectionPack::kGridBottom, 20, 270);
-    grid.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0); });
-    UINode cells = UIBuilder::Content(grid);
-    cells.With<engine::ui::GridLayoutGroup>([](auto& g) {
-        g.cellSize = {290, 300};
-        g.spacing = {24, 20};
-        g.padding.top = g.padding.bottom = 10;
-        g.childAlignment = engine::ui::TextAnchor::UpperCenter;
-        g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-        g.constraintCount = Kavro::PopupCollectionPack::kColumns;
-    });
-    page->grid = cells.transform();
+    page->grid = UIBuilder::Content(grid).transform();
     page->scroll = grid.Get<engine::ui::ScrollRect>();
     page->gridView = grid.rect();
     CellTemplate(page);
@@ -289,19 +297,9 @@ Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas)
     preview.Anchor(AnchorPreset::Right).Size(320, 160).Pos(-190, 0);
     popup->previewImage = preview.Get<engine::ui::Image>();
     // Above the bottom bar; the list scrolls when the window is too short for it.
-    UINode list = UIBuilder::ScrollView(root, "List");
+    UINode list = ScrollingGrid(root, "List", {490, 258}, {20, 16}, 2);
     list.Stretch(30, 220, 30, 580);
-    list.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0); });
-    UINode buttons = UIBuilder::Content(list);
-    buttons.With<engine::ui::GridLayoutGroup>([](auto& g) {
-        g.cellSize = {490, 258};
-        g.spacing = {20, 16};
-        g.padding.top = g.padding.bottom = 10;
-        g.childAlignment = engine::ui::TextAnchor::UpperCenter;
-        g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-        g.constraintCount = 2;
-    });
-    popup->container = buttons.transform();
+    popup->container = UIBuilder::Content(list).transform();
     popup->scroll = list.Get<engine::ui::ScrollRect>();
     ListButtonTemplate(popup);
     popup->collectionPage = AddCollectionPage(canvas, popup);

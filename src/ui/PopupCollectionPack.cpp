@@ -26,8 +26,6 @@
 
 namespace Kavro {
 
-using _GAME::Scripts::Extensions::EventDispatcher;
-
 namespace {
 constexpr float kCardTween = 0.3f;
 constexpr float kCardLinger = 1.0f;
@@ -45,42 +43,16 @@ void PopupCollectionPack::Awake() {
     SetEvent(progressRewardBtn.get(), [self] {
         if (self && self->CollectionParent) self->CollectionParent->ClaimReward();
     });
-}
-
-void PopupCollectionPack::OnEnable() {
-    BasePopup::OnEnable();
-    Listen(true);
-}
-
-void PopupCollectionPack::OnDisable() {
-    Listen(false);
-    BasePopup::OnDisable();
-}
-
-void PopupCollectionPack::OnDestroy() {
-    Listen(false);
-    BasePopup::OnDestroy();
-}
-
-void PopupCollectionPack::Listen(bool on) {
-    if (on == m_Listening) return;
-    m_Listening = on;
-    if (!on) {
-        EventDispatcher::UnregisterListener(EventList::GamePlay::IAP_SUCCESS_PRODUCT, m_OnSuccess);
-        EventDispatcher::UnregisterListener(EventList::GamePlay::IAP_FAIL_PRODUCT, m_OnFail);
-        return;
-    }
-    engine::Ref<PopupCollectionPack> self(this);
-    auto handler = [self](bool success) {
-        return [self, success](const std::any& data) {
-            const std::string* id = std::any_cast<std::string>(&data);
-            if (self && id) self->OnPurchaseResult(*id, success);
+    // Only the card's product can be bought while the page is open (its Captain and Rainbow
+    // backs ask for the same one; Rome and New York go home first).
+    if (iapPack) {
+        iapPack->onPurchaseSuccess = [self] {
+            if (self) self->OnPurchaseResult(true);
         };
-    };
-    m_OnSuccess =
-        EventDispatcher::RegisterListener(EventList::GamePlay::IAP_SUCCESS_PRODUCT, handler(true));
-    m_OnFail =
-        EventDispatcher::RegisterListener(EventList::GamePlay::IAP_FAIL_PRODUCT, handler(false));
+        iapPack->onPurchaseFail = [self] {
+            if (self) self->OnPurchaseResult(false);
+        };
+    }
 }
 
 void PopupCollectionPack::Show() {
@@ -88,14 +60,11 @@ void PopupCollectionPack::Show() {
     UpdatePackCard();
 }
 
-// Any product may have paid backs or gold (a pack here, a city pack, a restore): the page and
-// the list are laid out again from the record, whichever way the purchase ended.
-void PopupCollectionPack::OnPurchaseResult(const std::string& productId, bool success) {
+// The page and the list are laid out again from the record, whichever way the purchase ended.
+void PopupCollectionPack::OnPurchaseResult(bool success) {
     if (!IsShow) return;
     // A card whose pack was just bought lingers a moment before it goes.
-    if (success && cardPack != IAPTileAsset::None && list &&
-        list->Catalog().ProductOf(cardPack) == productId)
-        HideCard(kCardLinger);
+    if (success) HideCard(kCardLinger);
     UpdatePopupContent(collectionValues);
     if (list) list->UpdateAllProgress();
 }

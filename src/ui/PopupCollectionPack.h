@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/EventDispatcher.h"
 #include "meta/CollectionPack.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -59,9 +58,6 @@ public:
     IAPTileAsset cardPack = IAPTileAsset::None;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void Show() override;
     void Hide() override;
     void UpdatePopupContent(const CollectionValues& values);
@@ -78,13 +74,9 @@ public:
 
 private:
     void SpawnCollectionItems();
-    void OnPurchaseResult(const std::string& productId, bool success);
+    void OnPurchaseResult(bool success);
     void HideCard(float delay);
     void MakeRoomForCard(bool card);
-    void Listen(bool on);
-
-    bool m_Listening = false;
-    _GAME::Scripts::Extensions::EventDispatcher::ListenerHandle m_OnSuccess = 0, m_OnFail = 0;
 };
 
 }  // namespace Kavro
