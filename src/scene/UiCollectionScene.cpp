@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scene/UiLook.h"
+#include "scene/UiPackParts.h"
 #include "scene/UiPopupFrame.h"
 #include "scene/UiSceneParts.h"
 #include "ui/CollectionTileItem.h"
@@ -237,7 +238,7 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     page->scroll = grid.Get<engine::ui::ScrollRect>();
     page->gridView = grid.rect();
     CellTemplate(page);
-    const CardSpec offer{"", "Tile Backs", "", "coin", kBlue};
+    const CardOffer offer{"", "Tile Backs", "", "coin", kBlue};
     Kavro::IapPackUI* card = PackCard(body, "iapPack", offer, 0, 150);
     UINode cardNode(card->gameObject());
     cardNode.Anchor(AnchorPreset::Bottom).Size(940, 150).Pos(0, 155);

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/math/Color.h"
 #include "scene/SceneContext.h"
 
 namespace engine {
@@ -12,7 +11,6 @@ class Transform;
 
 namespace Kavro {
 class GoldGroup;
-class IapPackUI;
 class PopupTilebackCollection;
 class ScreenHome;
 class ScreenInGame;
@@ -39,20 +37,10 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group);
 // bottom bar; and over everything the home opens, the store's confirmation and the purchase
 // success and fail popups.
 void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group);
-// What a pack card shows: the product it sells, its name, contents, icon and colour.
-struct CardSpec {
-    const char* id;
-    const char* title;
-    const char* contents;
-    const char* icon;
-    engine::Color colour;
-};
-// A pack card (UiShopScene.cpp): a coloured strip with the product's icon ("IconDisc/Icon"), its
-// name ("Title") and contents ("Contents"), and a price button ("btnBuy/txtPrice"), anchored at
-// the top of `parent`, `y` below it.
-Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
-                           const CardSpec& offer, float y, float height);
 void AddShopPopups(engine::Transform* canvas, Kavro::UIGroup* group);
+// The city-pack popup with the Rome and New York cards, into `popupCityPack`
+// (UiCityPackScene.cpp).
+void AddCityPackPopup(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group);
 // The lucky-wheel popup, into the group's field (UiWheelScene.cpp).
 void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group);
