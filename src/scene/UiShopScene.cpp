@@ -42,25 +42,12 @@ UINode PriceButton(engine::Transform* card, Kavro::IapPackUI* pack, float width,
     return buy;
 }
 
-namespace {
-
-struct CardOffer {
-    const char* id;
-    const char* title;
-    const char* contents;
-    const char* icon;
-    Color colour;
-};
-
-// A card: a coloured strip with the product's icon, its name and contents, and a price button.
 Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
-                           const CardOffer& offer, float y, float height,
-                           Kavro::IapPackUI::Kind kind) {
+                           const CardOffer& offer, float y, float height) {
     UINode card =
         Panel(parent, name, Shade(offer.colour, -0.15f), offer.colour, Shade(offer.colour, 0.5f));
     card.Anchor(AnchorPreset::Top).Size(960, height).Pos(0, y);
     auto* pack = card.Add<Kavro::IapPackUI>();
-    pack->kind = kind;
     pack->id = offer.id;
     UINode disc = UIBuilder::Image(card, "IconDisc", kWhite,
                                    art::UiArt::Disc(kCream, kCreamDark, Shade(offer.colour, 0.4f)));
@@ -81,6 +68,8 @@ Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
     pack->groupPurchased = bought.gameObject();
     return pack;
 }
+
+namespace {
 
 const CardOffer kPacks[] = {
     {"com.domino.velmora.gold.1", "500 Gold", "A pouch of coins", "coin", kYellow},
@@ -115,8 +104,8 @@ void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
     const CardOffer starter{"starter.package", "Starter Pack",
                             "1,000 Gold, 3 Add Tile, 3 Undo,\n2 hours without ads", "add_tiles",
                             kGreen};
-    Kavro::IapPackUI* starterCard =
-        PackCard(list, "StarterPack", starter, -10, 220, Kavro::IapPackUI::Kind::Starter);
+    Kavro::IapPackUI* starterCard = PackCard(list, "StarterPack", starter, -10, 220);
+    starterCard->kind = Kavro::IapPackUI::Kind::Starter;
     shop->starterPackContainer = starterCard->gameObject();
     engine::Ref<Kavro::PopupShop> self(shop);
     starterCard->onPurchaseSuccess = [self] {
@@ -125,8 +114,7 @@ void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
     float y = -245;
     int i = 0;
     for (const CardOffer& offer : kPacks) {
-        PackCard(list, "Pack" + std::to_string(i++), offer, y, 150,
-                 Kavro::IapPackUI::Kind::Currency);
+        PackCard(list, "Pack" + std::to_string(i++), offer, y, 150);
         y -= 165;
     }
     root.Active(false);
