@@ -51,15 +51,6 @@ UINode PriceButton(engine::Transform* card, Kavro::IapPackUI* pack, float width,
 
 namespace {
 
-struct CardOffer {
-    const char* id;
-    const char* title;
-    const char* contents;
-    const char* icon;
-    Color colour;
-    float height;
-};
-
 constexpr float kCardWidth = 960;
 constexpr float kPriceWidth = 240;
 constexpr float kPriceMargin = 40;
@@ -79,8 +70,8 @@ UINode CardIcon(engine::Transform* parent, const std::string& icon, float size) 
 // A card: a coloured strip with the product's icon on the left, its name over its contents in
 // the middle, and the price button on the right; the text column ends before the button.
 template <typename Card>
-Card* PackCard(engine::Transform* parent, const std::string& name, const CardOffer& offer) {
-    const float h = offer.height;
+Card* BuildCard(engine::Transform* parent, const std::string& name, const CardOffer& offer,
+                float h) {
     UINode card =
         Panel(parent, name, Shade(offer.colour, -0.15f), offer.colour, Shade(offer.colour, 0.5f));
     card.Anchor(AnchorPreset::Top).Size(kCardWidth, h);
@@ -96,12 +87,14 @@ Card* PackCard(engine::Transform* parent, const std::string& name, const CardOff
     CardIcon(icon, offer.icon, disc - 30).Anchor(AnchorPreset::Center);
     const float textLeft = 25 + kIconSlot + 25;
     const float textWidth = kCardWidth - kPriceMargin - kPriceWidth - 20 - textLeft;
+    // Centre-anchored, so that a page can move and resize them as before.
+    const float textX = textLeft + textWidth / 2 - kCardWidth / 2;
     UINode title = Caption(card, "Title", offer.title, 44, Shade(offer.colour, 0.6f));
-    title.Anchor(AnchorPreset::Left).Size(textWidth, 56).Pos(textLeft, h / 2 - 45);
+    title.Anchor(AnchorPreset::Center).Size(textWidth, 56).Pos(textX, h / 2 - 45);
     title.Edit<engine::ui::Text>([](auto& t) { t.alignment = TextAnchor::MiddleLeft; });
     UINode body =
         Label(card, "Contents", offer.contents, 30, kWhite, false, TextAnchor::MiddleLeft);
-    body.Anchor(AnchorPreset::Left).Size(textWidth, h - 95).Pos(textLeft, -30);
+    body.Anchor(AnchorPreset::Center).Size(textWidth, h - 95).Pos(textX, -30);
     body.Edit<engine::ui::Text>([&](auto& t) {
         t.outline = true;
         t.outlineColor = Shade(offer.colour, 0.6f);
@@ -114,36 +107,45 @@ Card* PackCard(engine::Transform* parent, const std::string& name, const CardOff
     return pack;
 }
 
-const CardOffer kStarter{
-    "starter.package", "Starter Pack", "1,000 Gold, 3 Add Tile,\n3 Undo, 2 hours without ads",
-    "add_tiles",       kGreen,         200};
-const CardOffer kNoAdsBundle{"com.tovaline.free.ads.bundle",
-                             "No Ads Bundle",
-                             "No ads for good,\n1,500 Gold, 5 Add Tile",
-                             "no_ads",
-                             kGreen,
-                             190};
-const CardOffer kDiscount{"com.domino.velmora.discount.bundle",
-                          "Discount Bundle",
-                          "3,000 Gold, 5 Undo,\n5 Gold Tile",
-                          "coin",
-                          kRed,
-                          190};
-const CardOffer kRemoveAds{
-    "com.domino.velmora.noads", "Remove Ads", "Play without ads for good", "no_ads", kBlue, 150};
-
-const CardOffer kPacks[] = {
-    {"com.domino.velmora.gold.1", "500 Gold", "A pouch of coins", "coin", kYellow, 150},
-    {"com.domino.velmora.gold.2", "1,500 Gold", "A bag of coins", "coin", kYellow, 150},
-    {"com.domino.velmora.gold.3", "3,500 Gold", "A chest of coins", "coin", kOrange, 150},
-    {"com.domino.velmora.gold.4", "8,000 Gold", "A treasure of coins", "coin", kOrange, 150},
-    {"com.domino.velmora.mega.1", "Mega Helpers", "5 Add Tile, 5 Undo,\n3 Gold Tile", "add_tiles",
-     kBlue, 190},
-    {"com.domino.velmora.chrono.5", "Chrono Pack", "2,000 Gold, 10 Undo,\n10 Add Tile", "undo",
-     kBlue, 190},
-    {"com.domino.velmora.midas.3", "Midas Pack", "6,000 Gold, 10 Gold Tile,\na day without ads",
-     "gold_tile", kRed, 190},
+// A card of the shop's list and its height there.
+struct ShopCard {
+    CardOffer offer;
+    float height;
 };
+
+const ShopCard kStarter{
+    {"starter.package", "Starter Pack", "1,000 Gold, 3 Add Tile,\n3 Undo, 2 hours without ads",
+     "add_tiles", kGreen},
+    200};
+const ShopCard kNoAdsBundle{{"com.tovaline.free.ads.bundle", "No Ads Bundle",
+                             "No ads for good,\n1,500 Gold, 5 Add Tile", "no_ads", kGreen},
+                            190};
+const ShopCard kDiscount{{"com.domino.velmora.discount.bundle", "Discount Bundle",
+                          "3,000 Gold, 5 Undo,\n5 Gold Tile", "coin", kRed},
+                         190};
+const ShopCard kRemoveAds{
+    {"com.domino.velmora.noads", "Remove Ads", "Play without ads for good", "no_ads", kBlue}, 150};
+
+const ShopCard kPacks[] = {
+    {{"com.domino.velmora.gold.1", "500 Gold", "A pouch of coins", "coin", kYellow}, 150},
+    {{"com.domino.velmora.gold.2", "1,500 Gold", "A bag of coins", "coin", kYellow}, 150},
+    {{"com.domino.velmora.gold.3", "3,500 Gold", "A chest of coins", "coin", kOrange}, 150},
+    {{"com.domino.velmora.gold.4", "8,000 Gold", "A treasure of coins", "coin", kOrange}, 150},
+    {{"com.domino.velmora.mega.1", "Mega Helpers", "5 Add Tile, 5 Undo,\n3 Gold Tile", "add_tiles",
+      kBlue},
+     190},
+    {{"com.domino.velmora.chrono.5", "Chrono Pack", "2,000 Gold, 10 Undo,\n10 Add Tile", "undo",
+      kBlue},
+     190},
+    {{"com.domino.velmora.midas.3", "Midas Pack", "6,000 Gold, 10 Gold Tile,\na day without ads",
+      "gold_tile", kRed},
+     190},
+};
+
+template <typename Card>
+Card* ShopPackCard(engine::Transform* list, const std::string& name, const ShopCard& c) {
+    return BuildCard<Card>(list, name, c.offer, c.height);
+}
 
 // A red ribbon over the card's top right corner.
 UINode DiscountTag(engine::Transform* card) {
@@ -154,6 +156,13 @@ UINode DiscountTag(engine::Transform* card) {
 }
 
 }  // namespace
+
+Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
+                           const CardOffer& offer, float y, float height) {
+    Kavro::IapPackUI* pack = BuildCard<Kavro::IapPackUI>(parent, name, offer, height);
+    UINode(pack->gameObject()).Pos(0, y);
+    return pack;
+}
 
 void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
     UINode root = UIBuilder::Panel(canvas, "PopupShop");
@@ -188,22 +197,23 @@ void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
         g.childForceExpandWidth = g.childForceExpandHeight = false;
     });
 
-    auto* starter = PackCard<Kavro::IapPackUI>(list, "StarterPack", kStarter);
+    auto* starter = ShopPackCard<Kavro::IapPackUI>(list, "StarterPack", kStarter);
     starter->kind = Kavro::IapPackUI::Kind::Starter;
     shop->starterPackContainer = starter->gameObject();
     engine::Ref<Kavro::PopupShop> self(shop);
     starter->onPurchaseSuccess = [self] {
         if (self) self->HideStarterPack();
     };
-    shop->noAdsBundle = PackCard<Kavro::RemoveAdsBundlePackUI>(list, "NoAdsBundle", kNoAdsBundle);
-    auto* discount = PackCard<Kavro::DiscountPackUI>(list, "DiscountBundle", kDiscount);
+    shop->noAdsBundle =
+        ShopPackCard<Kavro::RemoveAdsBundlePackUI>(list, "NoAdsBundle", kNoAdsBundle);
+    auto* discount = ShopPackCard<Kavro::DiscountPackUI>(list, "DiscountBundle", kDiscount);
     discount->discountTag = DiscountTag(discount->transform()).gameObject();
     UINode(discount->gameObject()).Active(false);
     shop->discountBundle = discount;
-    shop->noAdsPack = PackCard<Kavro::RemoveAdsPackUI>(list, "RemoveAds", kRemoveAds);
+    shop->noAdsPack = ShopPackCard<Kavro::RemoveAdsPackUI>(list, "RemoveAds", kRemoveAds);
     int i = 0;
-    for (const CardOffer& offer : kPacks)
-        PackCard<Kavro::IapPackUI>(list, "Pack" + std::to_string(i++), offer);
+    for (const ShopCard& c : kPacks)
+        ShopPackCard<Kavro::IapPackUI>(list, "Pack" + std::to_string(i++), c);
     root.Active(false);
     group->popupShop = shop;
 }
