@@ -62,6 +62,9 @@ public:
     // Where the remote-config document (a JSON object of key -> value) is fetched; empty: the
     // remote store answers from its cache and test values only.
     std::string remoteConfigUrl;
+    // The IP-location service's JSON address (answering ipAddress, countryCode, countryName
+    // and region); empty: the player's region stays unknown.
+    std::string locationUrl;
 
     // assets/<name>.json over the defaults, with the event table named by its member
     // "adjustEventConfig" (an asset name; absent or empty: no table). A missing or broken file
@@ -70,8 +73,12 @@ public:
     void Read(const engine::JsonAsset& json);
 
     std::vector<RemoteConfigData> GetRemoteConfigs() const { return remoteConfigs; }
-    std::vector<ABTestConfig> GetListAbTestConfig() const { return abTestConfigs; }
-    // The version record of this platform ("android" or any other).
+    // The tests in configuration order; with isVersionByPlatform, only this platform's.
+    std::vector<ABTestConfig> GetListAbTestConfig() const;
+    // With isVersionByPlatform, exactly the test this platform's version names is active (for
+    // this process; the asset is not written).
+    void SetActiveAbByVersion();
+    // The version record of this platform: iOS's for "ios" in any case, else Android's.
     const VersionConfig& GetPlatformVersion() const { return GetPlatformVersion(platform); }
     const VersionConfig& GetPlatformVersion(std::string_view platformName) const;
 };

@@ -100,10 +100,14 @@ void ScreenHome::Awake() {
 void ScreenHome::Start() {
     // A city pack bought earlier has no button to show.
     if (const PlayerSecret* player = PlayerData()) {
-        const auto& bought = player->iapTileAssetsBought;
-        if (romeIAPPackBtn && bought.count(IAPTileAsset::Rome))
+        // The record may hold an entry set to false (not bought).
+        auto owned = [player](IAPTileAsset asset) {
+            const auto it = player->iapTileAssetsBought.find(asset);
+            return it != player->iapTileAssetsBought.end() && it->second;
+        };
+        if (romeIAPPackBtn && owned(IAPTileAsset::Rome))
             romeIAPPackBtn->gameObject()->SetActive(false);
-        if (newyorkIAPPackBtn && bought.count(IAPTileAsset::US))
+        if (newyorkIAPPackBtn && owned(IAPTileAsset::US))
             newyorkIAPPackBtn->gameObject()->SetActive(false);
     }
     InitMoveOutAnimation();
@@ -266,6 +270,10 @@ void ScreenHome::BackFromAlbum() {
         if (entry.target)
             AnchoredMove::To(entry.target.get(), entry.defaultPos, MOVE_TIME, engine::Ease::InQuad);
     if (backGround) engine::TransformTweens::Scale(backGround->transform(), 1.0f, MOVE_TIME);
+}
+
+void ScreenHome::HideNoAdsButton() {
+    if (noAdsPackage) noAdsPackage->gameObject()->SetActive(false);
 }
 
 void ScreenHome::HideRomePackButton() {
