@@ -8,6 +8,8 @@
 #include "meta/ClaimBonusRewardPanel.h"
 #include "meta/LuckyWheelPrize.h"
 #include "meta/PickerWheel.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -102,6 +104,8 @@ void PopupLuckyWheel::SetupUI() {
     if (spinButtonImage) spinButtonImage->color = usable ? spinEnabledColor : spinDisabledColor;
     if (noThanksButton) noThanksButton->gameObject()->SetActive(true);
     if (btnClose) btnClose->gameObject()->SetActive(true);
+    if (mascot && mascot->AnimationState())
+        mascot->AnimationState()->SetAnimation(0, MASCOT_IDLE, true);
 }
 
 void PopupLuckyWheel::OnSpinButtonCLick() {
@@ -135,6 +139,10 @@ void PopupLuckyWheel::ActionSpin(bool freeSpin) {
     // The prize is drawn by now: it enters the record together with the spin's count.
     const WheelPiece& piece = pickerWheel->wheelPieces[size_t(pickerWheel->lastPicked())];
     LuckyWheelPrize::StartSpin(*player, freeSpin, piece.dataReward.dataReward);
+    if (mascot && mascot->AnimationState()) {
+        mascot->AnimationState()->SetAnimation(0, MASCOT_SPIN, false);
+        mascot->AnimationState()->AddAnimation(0, MASCOT_AFTER_SPIN, true, 0);
+    }
     if (spinButton) spinButton->gameObject()->SetActive(false);
     if (noThanksButton) noThanksButton->gameObject()->SetActive(false);
     if (statusText) statusText->gameObject()->SetActive(false);

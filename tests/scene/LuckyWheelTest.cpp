@@ -12,6 +12,9 @@
 #include "framework/Pool.h"
 #include "meta/PickerWheel.h"
 #include "meta/PopupLuckyWheel.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/ui/Text.h"
 #include "support/HomeDriverFixture.h"
 #include "ui/ToastGroup.h"
@@ -62,13 +65,22 @@ protected:
     }
     // Spins, lets the wheel stop, checks that the piece under the pointer is the one drawn,
     // and claims it; returns whether the matching stock grew by its amount.
+    // The clip the popup's mascot plays.
+    std::string MascotClip() {
+        const engine::TrackEntry* entry = Popup().mascot->AnimationState()->GetCurrent(0);
+        return entry && entry->animation ? entry->animation->name : "";
+    }
     void SpinAndClaim() {
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_IDLE);
         Ok({{"cmd", "press"}, {"path", kSpin}});
         Kavro::PickerWheel& wheel = *Popup().pickerWheel;
         ASSERT_TRUE(wheel._isSpinning);
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_SPIN);
         const Kavro::WheelPiece piece = wheel.wheelPieces[size_t(wheel.lastPicked())];
         const int before = Stock(piece.dataReward.dataReward.typeReward);
-        Ok({{"cmd", "wait"}, {"seconds", wheel.spinDuration + 1}});
+        Ok({{"cmd", "wait"}, {"seconds", 2}});
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_AFTER_SPIN) << "it cheers on";
+        Ok({{"cmd", "wait"}, {"seconds", wheel.spinDuration - 1}});
         ASSERT_FALSE(wheel._isSpinning);
         int nearest = -1;
         double best = 1e9;
@@ -82,6 +94,7 @@ protected:
         Ok({{"cmd", "wait"}, {"seconds", 2}});
         Press(kClaim);
         EXPECT_EQ(Stock(piece.dataReward.dataReward.typeReward), before + piece.Amount);
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_IDLE);
     }
 };
 
