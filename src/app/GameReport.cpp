@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardKeyboard.h"
+#include "board/Domino.h"
+#include "board/GamePlayGroup.h"
 #include "data/DataController.h"
 #include "data/IDataService.h"
 #include "data/PlayerSecret.h"
@@ -13,6 +16,8 @@
 #include "platform/input/Screen.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "services/AnalyticEventMock.h"
 #include "services/ServicesController.h"
 #include "tutorial/ScreenTutorial.h"
@@ -64,6 +69,20 @@ json Tutorial(const engine::Scene& scene) {
     return j;
 }
 
+// Where the keyboard focus shows: the button under the ring, or the board tile (or "deck")
+// under the board's ring.
+json Keyboard() {
+    json j = {{"button", nullptr}, {"board", nullptr}};
+    if (engine::ui::KeyboardFocus::ringVisible())
+        if (const engine::ui::Button* b = engine::ui::KeyboardFocus::focused())
+            j["button"] = b->gameObject()->name();
+    const auto* board = Kavro::Pool::Peek<Kavro::GamePlayGroup>();
+    const auto* keys = board ? board->GetComponent<Kavro::BoardKeyboard>() : nullptr;
+    if (const Kavro::Domino* tile = keys ? keys->RingTile() : nullptr)
+        j["board"] = keys->ringOnDeck() ? std::string("deck") : tile->gameObject()->name();
+    return j;
+}
+
 }  // namespace
 
 json GameReport::State(const engine::Scene& scene) {
@@ -85,6 +104,7 @@ json GameReport::State(const engine::Scene& scene) {
     }
     j["focus"] = focus;
     j["screens"] = showing;
+    j["keyboard"] = Keyboard();
     BoardReport::AddTo(scene, j);
     j["tutorial"] = Tutorial(scene);
     j["time"] = {{"gameSeconds", engine::Time::timeAsDouble()},

@@ -93,8 +93,13 @@ public:
     DominoSettings* CurrentSettings() const;
 
     // Taps and takes.
+    // Whether the board takes taps (and keys) now: in play, with no popup over it.
+    bool TakesTaps() const;
     void MouseDownHandle(engine::Vector2 position);
     void CheckClickDominoTile(const engine::RaycastHit& hit);
+    // A tap that reached this board tile: a take when it is free (a shake when it does not
+    // match). Keys take through here too.
+    void TapTile(Domino* tile);
     void ActionClickTilePlay(Domino* domino, bool checkBread);
     void SelectedTitleHolding(Domino* title, bool fromDeck, bool forceHorizontal, bool goldTile);
     void AnimationMoveTile(Domino* title, bool fromDeck, bool forceHorizontal);

@@ -44,8 +44,12 @@ void GamePlayGroup::Update() {
     }
 }
 
+bool GamePlayGroup::TakesTaps() const {
+    return IsInGame() && m_State == BoardState::Playing && levelInit;
+}
+
 void GamePlayGroup::MouseDownHandle(engine::Vector2 position) {
-    if (!IsInGame() || m_State != BoardState::Playing || !levelInit) return;
+    if (!TakesTaps()) return;
     // A tap on a button or panel over the board belongs to the UI.
     if (const auto* ui = engine::ui::EventSystem::current(); ui && ui->IsPointerOverGameObject())
         return;
@@ -63,11 +67,14 @@ void GamePlayGroup::CheckClickDominoTile(const engine::RaycastHit& hit) {
     Domino* tile = go ? go->GetComponent<Domino>() : nullptr;
     if (!tile || go->CompareTag("TileHold")) return;
     engine::Log::Info("Click " + go->name());
-    if (go->layer() == DeckLayer()) {
+    if (go->layer() == DeckLayer())
         ActionClickDeck(true);
-    } else if (tile->status == DominoStatus::Unlocked) {
-        ActionClickTilePlay(tile, true);
-    }
+    else
+        TapTile(tile);
+}
+
+void GamePlayGroup::TapTile(Domino* tile) {
+    if (tile && tile->status == DominoStatus::Unlocked) ActionClickTilePlay(tile, true);
 }
 
 void GamePlayGroup::ActionClickTilePlay(Domino* domino, bool checkBread) {

@@ -4,6 +4,7 @@
 #include "art/ClickEffect.h"
 #include "art/FaceArt.h"
 #include "art/Tabletop.h"
+#include "board/BoardKeyboard.h"
 #include "board/Domino.h"
 #include "board/DominoTemplate.h"
 #include "board/GamePlayGroup.h"
@@ -85,6 +86,7 @@ void AddBoardGroups(SceneContext& ctx) {
     // Deck tiles lie face down, each a little left of the one before.
     board->tileDeckBase = Marker(boardObj->transform(), "TileDeckBase", kDeckPosition, {0, 0, 180});
     board->deckTileSpacing = {-0.32f, 0.0f, 0.0f};
+    boardObj->AddComponent<Kavro::BoardKeyboard>();
 
     engine::GameObject* undoObj = ctx.scene.CreateGameObject("UndoGroup");
     undoObj->AddComponent<Kavro::UndoGroup>();

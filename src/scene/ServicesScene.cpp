@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scene/SceneContext.h"
+#include "services/ABTestController.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 
@@ -12,6 +13,8 @@ void AddServicesControllers(SceneContext& ctx) {
         ctx.scene.CreateGameObject("ServicesController", ctx.staticControllers);
     auto* services = go->AddComponent<Kavro::ServicesController>();
     services->config = Kavro::ServicesConfig::Load();
+    ctx.scene.CreateGameObject("ABTestController", ctx.staticControllers)
+        ->AddComponent<Kavro::ABTestController>();
 }
 
 }  // namespace scene

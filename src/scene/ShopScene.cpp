@@ -3,13 +3,15 @@
 #include "platform/core/Scene.h"
 #include "scene/SceneContext.h"
 #include "shop/InAppPurchaseController.h"
+#include "shop/ReceiptVerifyAdjust.h"
 
 namespace scene {
 
 void AddShopControllers(SceneContext& ctx) {
     engine::GameObject* go =
         ctx.scene.CreateGameObject("InAppPurchaseController", ctx.staticControllers);
-    go->AddComponent<Kavro::InAppPurchaseController>();
+    auto* iap = go->AddComponent<Kavro::InAppPurchaseController>();
+    iap->receiptVerifier = std::make_shared<Kavro::ReceiptVerifyAdjust>();
 }
 
 }  // namespace scene

@@ -6,11 +6,10 @@
 //
 // Where later popups plug in: each popup below that is a PopupComing stands in the UI group's
 // field until its own popup exists. To put the real one in, build it here in its place and set
-// the same field: `popupShop` (the bar's right button and the home shop button), `popupNoAds`
-// (the no-ads offer; it clears `requiredShowNoAdsPack` when shown), `popupCityPack` (the Rome
-// and New York buttons; it implements ICityPackPopup, and after a purchase calls
-// ScreenHome::HideRomePackButton or HideNewyorkPackButton). The album view ("AlbumView", see
-// UiAlbumScene.cpp) sits over the middle of the screen, reduced while home shows.
+// the same field: `popupNoAds` (the no-ads offer; it clears `requiredShowNoAdsPack` when
+// shown). The shop (`popupShop`) and the city packs (`popupCityPack`) are built in
+// UiShopScene.cpp and UiCityPackScene.cpp. The album view ("AlbumView", see UiAlbumScene.cpp)
+// sits over the middle of the screen, reduced while home shows.
 #include <string>
 
 #include "art/CairoCanvas.h"
@@ -411,8 +410,7 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
     group->popupNoAds = ComingPopup(canvas, "PopupNoAds", "No Ads", "no_ads",
                                     "Play without ads:\nthe offer opens here soon.", kGreen);
     AddLuckyWheelPopup(canvas, group);
-    group->popupCityPack = ComingPopup(canvas, "PopupCityPack", "City Pack", "rome",
-                                       "City tile backs:\nthe pack opens here soon.", kYellow);
+    AddCityPackPopup(canvas, group);
     AddShopPopups(canvas, group);
     Kavro::PopupQuitGame* quit = nullptr;
     PopupFrame f = Frame(canvas, "PopupQuitGame", "Quit?", kRed, 800, 620, &quit);

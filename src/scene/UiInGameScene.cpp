@@ -16,6 +16,7 @@
 #include "scene/UiLook.h"
 #include "scene/UiSceneParts.h"
 #include "scene/UiSkeletons.h"
+#include "ui/BoardFocusRing.h"
 #include "ui/EffectHelperClaim.h"
 #include "ui/EffectUI.h"
 #include "ui/GoldGroup.h"
@@ -83,6 +84,9 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
     UINode back = RoundButton(bar, "btnBack", "settings", kBlue, 124);
     back.Anchor(AnchorPreset::Left).Pos(90, -6);
     screen->btnBack = back.Get<engine::ui::Button>();
+    // Esc on the board opens the settings, as this button does.
+    back.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
     UINode restart = RoundButton(bar, "btnRestart", "", kOrange, 124);
     restart.Anchor(AnchorPreset::Left).Pos(236, -6);
     Label(restart, "Icon", "\u21BB", 78, kWhite).Stretch().Edit<engine::ui::Text>([](auto& t) {
@@ -175,6 +179,9 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
         helperClaim->effectImg.emplace_back(tile.Get<engine::ui::Image>());
     }
     screen->helperClaimGroup = helperClaim;
+
+    // The board's keyboard ring, over the board and under the popups.
+    UIBuilder::Panel(root, "BoardFocusRing").Stretch().Add<Kavro::BoardFocusRing>();
 
     auto* fade = root.Add<Kavro::EffectUI>();
     fade->action = Kavro::EffectUI::ActionType::SHOW;

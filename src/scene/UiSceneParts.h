@@ -38,6 +38,9 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group);
 // success and fail popups.
 void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddShopPopups(engine::Transform* canvas, Kavro::UIGroup* group);
+// The city-pack popup with the Rome and New York cards, into `popupCityPack`
+// (UiCityPackScene.cpp).
+void AddCityPackPopup(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group);
 // The lucky-wheel popup, into the group's field (UiWheelScene.cpp).
 void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group);

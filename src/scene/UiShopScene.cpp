@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/UiLook.h"
+#include "scene/UiPackParts.h"
 #include "scene/UiPopupFrame.h"
 #include "scene/UiSceneParts.h"
 #include "shop/ProductCatalog.h"
@@ -27,25 +28,26 @@ using engine::ui::UIBuilder;
 using engine::ui::UINode;
 using namespace look;
 
-namespace {
+UINode PriceButton(engine::Transform* card, Kavro::IapPackUI* pack, float width, float height,
+                   float textSize) {
+    UINode buy = PillButton(card, "btnBuy", "", kGreen, width, height);
+    UINode price = Label(buy, "txtPrice", "$0.99", textSize, kWhite);
+    price.Stretch(10, 6, 10, 6);
+    price.Edit<engine::ui::Text>([](auto& t) {
+        t.outline = true;
+        t.outlineColor = Shade(kGreen, 0.55f);
+    });
+    pack->btnBuy = buy.Get<engine::ui::Button>();
+    pack->txtPrice = price.Get<engine::ui::Text>();
+    return buy;
+}
 
-struct CardSpec {
-    const char* id;
-    const char* title;
-    const char* contents;
-    const char* icon;
-    Color colour;
-};
-
-// A card: a coloured strip with the product's icon, its name and contents, and a price button.
 Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
-                           const CardSpec& offer, float y, float height,
-                           Kavro::IapPackUI::Kind kind) {
+                           const CardOffer& offer, float y, float height) {
     UINode card =
         Panel(parent, name, Shade(offer.colour, -0.15f), offer.colour, Shade(offer.colour, 0.5f));
     card.Anchor(AnchorPreset::Top).Size(960, height).Pos(0, y);
     auto* pack = card.Add<Kavro::IapPackUI>();
-    pack->kind = kind;
     pack->id = offer.id;
     UINode disc = UIBuilder::Image(card, "IconDisc", kWhite,
                                    art::UiArt::Disc(kCream, kCreamDark, Shade(offer.colour, 0.4f)));
@@ -59,16 +61,7 @@ Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
         t.outline = true;
         t.outlineColor = Shade(offer.colour, 0.6f);
     });
-    UINode buy = PillButton(card, "btnBuy", "", kGreen, 240, 110);
-    buy.Anchor(AnchorPreset::Right).Pos(-145, 0);
-    UINode price = Label(buy, "txtPrice", "$0.99", 46, kWhite);
-    price.Stretch(10, 6, 10, 6);
-    price.Edit<engine::ui::Text>([](auto& t) {
-        t.outline = true;
-        t.outlineColor = Shade(kGreen, 0.55f);
-    });
-    pack->btnBuy = buy.Get<engine::ui::Button>();
-    pack->txtPrice = price.Get<engine::ui::Text>();
+    PriceButton(card, pack, 240, 110, 46).Anchor(AnchorPreset::Right).Pos(-145, 0);
     UINode bought = Caption(card, "groupPurchased", "Bought", 50, Shade(offer.colour, 0.6f));
     bought.Anchor(AnchorPreset::Right).Size(240, 110).Pos(-145, 0);
     bought.Active(false);
@@ -76,7 +69,9 @@ Kavro::IapPackUI* PackCard(engine::Transform* parent, const std::string& name,
     return pack;
 }
 
-const CardSpec kPacks[] = {
+namespace {
+
+const CardOffer kPacks[] = {
     {"com.domino.velmora.gold.1", "500 Gold", "A pouch of coins", "coin", kYellow},
     {"com.domino.velmora.gold.2", "1,500 Gold", "A bag of coins", "coin", kYellow},
     {"com.domino.velmora.gold.3", "3,500 Gold", "A chest of coins", "coin", kOrange},
@@ -106,11 +101,11 @@ void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
     shop->goldGroup = gold;
     UINode list = UIBuilder::Panel(root, "Cards");
     list.Stretch(0, 270, 0, 230);
-    const CardSpec starter{"starter.package", "Starter Pack",
-                           "1,000 Gold, 3 Add Tile, 3 Undo,\n2 hours without ads", "add_tiles",
-                           kGreen};
-    Kavro::IapPackUI* starterCard =
-        PackCard(list, "StarterPack", starter, -10, 220, Kavro::IapPackUI::Kind::Starter);
+    const CardOffer starter{"starter.package", "Starter Pack",
+                            "1,000 Gold, 3 Add Tile, 3 Undo,\n2 hours without ads", "add_tiles",
+                            kGreen};
+    Kavro::IapPackUI* starterCard = PackCard(list, "StarterPack", starter, -10, 220);
+    starterCard->kind = Kavro::IapPackUI::Kind::Starter;
     shop->starterPackContainer = starterCard->gameObject();
     engine::Ref<Kavro::PopupShop> self(shop);
     starterCard->onPurchaseSuccess = [self] {
@@ -118,9 +113,8 @@ void AddShopPanel(engine::Transform* canvas, Kavro::UIGroup* group) {
     };
     float y = -245;
     int i = 0;
-    for (const CardSpec& offer : kPacks) {
-        PackCard(list, "Pack" + std::to_string(i++), offer, y, 150,
-                 Kavro::IapPackUI::Kind::Currency);
+    for (const CardOffer& offer : kPacks) {
+        PackCard(list, "Pack" + std::to_string(i++), offer, y, 150);
         y -= 165;
     }
     root.Active(false);

@@ -1,6 +1,8 @@
 // Reading the services configuration asset.
 #include "services/ServicesConfig.h"
 
+#include <cctype>
+
 #include "platform/app/Log.h"
 #include "platform/json/JsonAsset.h"
 #include "services/AdjustAnalyticEventConfig.h"
@@ -166,7 +168,23 @@ void ServicesConfig::Read(const JsonAsset& j) {
 }
 
 const VersionConfig& ServicesConfig::GetPlatformVersion(std::string_view platformName) const {
-    return platformName == "android" ? versionAndroid : versionIOS;
+    std::string lower(platformName);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "ios" ? versionIOS : versionAndroid;
+}
+
+std::vector<ABTestConfig> ServicesConfig::GetListAbTestConfig() const {
+    if (!isVersionByPlatform) return abTestConfigs;
+    std::vector<ABTestConfig> out;
+    for (const ABTestConfig& t : abTestConfigs)
+        if (t.IsPlatform(platform)) out.push_back(t);
+    return out;
+}
+
+void ServicesConfig::SetActiveAbByVersion() {
+    if (!isVersionByPlatform) return;
+    const std::string& active = GetPlatformVersion().abTest;
+    for (ABTestConfig& t : abTestConfigs) t.IsActive = t.KeyName == active;
 }
 
 }  // namespace Kavro

@@ -70,8 +70,12 @@ public:
     void Read(const engine::JsonAsset& json);
 
     std::vector<RemoteConfigData> GetRemoteConfigs() const { return remoteConfigs; }
-    std::vector<ABTestConfig> GetListAbTestConfig() const { return abTestConfigs; }
-    // The version record of this platform ("android" or any other).
+    // The tests in configuration order; with isVersionByPlatform, only this platform's.
+    std::vector<ABTestConfig> GetListAbTestConfig() const;
+    // With isVersionByPlatform, exactly the test this platform's version names is active (for
+    // this process; the asset is not written).
+    void SetActiveAbByVersion();
+    // The version record of this platform: iOS's for "ios" in any case, else Android's.
     const VersionConfig& GetPlatformVersion() const { return GetPlatformVersion(platform); }
     const VersionConfig& GetPlatformVersion(std::string_view platformName) const;
 };

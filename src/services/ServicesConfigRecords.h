@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "services/ABTestConfig.h"
+
 namespace Kavro {
 
 struct AdsPlatformConfig {
@@ -57,25 +59,6 @@ struct RemoteConfigData {
     std::string remoteKeyAndroid;
     std::string remoteKeyIOS;
     std::string testValue;
-};
-
-struct ABTestConfig {
-    static constexpr const char* RESULT_PREFIX = "ResultAb";
-    static constexpr const char* UPDATE_PREFIX = "UpdateAb";
-    std::string KeyName;
-    bool IsActive = false;
-    bool IsOnlyNewInstall = false;
-    bool IsOverride = false;
-    std::vector<std::string> ListEventsAB;
-    std::vector<int32_t> ListRandomRatio;
-    int32_t DefaultValue = 0;
-    bool IsForceValue = false;
-    int32_t ForceValue = 0;
-    std::string platform;
-    std::string customResultAction;
-    std::string customUpdateAction;
-    bool isSemiOverride = false;
-    float percentOverride = 0;
 };
 
 enum class IapType : int32_t { Consume = 0, NonConsume = 1, Subscription = 2 };

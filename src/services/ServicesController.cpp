@@ -14,9 +14,9 @@
 #include "platform/app/MainThreadDispatcher.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/AnalyticsCollector.h"
-#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/sdk/FacebookSdk.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/RemoteConfigSdk.h"
 #include "platform/time/Wait.h"
 #include "services/AdjustAnalyticEventConfig.h"
@@ -28,6 +28,7 @@
 #include "services/FBAnalyticEvent.h"
 #include "services/FirebaseAnalyticModule.h"
 #include "services/FirebaseRemoteConfigModule.h"
+#include "services/IAnalyticABTestService.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
 #include "services/RetentionModule.h"
@@ -38,7 +39,7 @@
 #include "services/SetUpFirebaseModule.h"
 #include "services/SetUpSdkMock.h"
 #include "services/TimeModule.h"
-#include "services/TimeServerMock.h"
+#include "services/TimeServerModule.h"
 
 namespace Kavro {
 
@@ -72,7 +73,7 @@ void ServicesController::Init() {
     Step("DataNormal");
     m_DataSecure = std::make_unique<SecurePlayerPrefsModule>(*m_Json);
     Step("DataSecure");
-    m_TimeServer = std::make_unique<TimeServerMock>(*this);
+    m_TimeServer = std::make_unique<TimeServerModule>(*this);
     Step("TimeServer");
     m_EventCount = std::make_unique<EventCountModule>(*m_DataNormal);
     Step("EventCount");
@@ -197,6 +198,7 @@ void ServicesController::InitServices() {
     m_Login = std::make_unique<LoginMock>();
     m_LeaderBoard = std::make_unique<LeaderBoardMock>();
     m_Score = std::make_unique<ScoreModule>(*m_DataSecure, *m_LeaderBoard);
+    BindAbTests();
     Step("Placeholders");
 
     const AdjustAnalyticEventConfig* table = config->adjustEventConfig.get();
@@ -262,7 +264,9 @@ void ServicesController::InitAnalyticsAndAbTests() {
         sink->Init(config->adjustEventConfig.get());
     }
     Step("SinkInit");
-    // The A/B tests are drawn here, in the order of config->abTestConfigs.
+    config->SetActiveAbByVersion();
+    for (const ABTestConfig& test : config->abTestConfigs) SetUpAbTest(test, m_IsNewInstall);
+    Step("AbTests");
 }
 
 void ServicesController::RequestCMP() {

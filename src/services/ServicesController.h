@@ -38,6 +38,8 @@ class ILeaderBoardService;
 class ILoginService;
 class ISetUpSdkService;
 class ITimeService;
+class IAnalyticABTestService;
+struct ABTestConfig;
 class RetentionModule;
 class ServiceData;
 
@@ -81,6 +83,14 @@ public:
     IScoreService* Score();
     // The remote-config store; until it is bound, the plain store stands in for it.
     IDataService* DataRemote();
+    // The A/B group store; bound by the service-start step, null until then.
+    IAnalyticABTestService* ABTest();
+
+    // Draws the group of `abTest` (when it takes this player) and reports the draw: an
+    // analytics event named after the test with the group's version, and the user property
+    // "AB_Version". The one-argument form uses IsNewInstall().
+    void SetUpAbTest(const ABTestConfig& abTest);
+    void SetUpAbTest(const ABTestConfig& abTest, bool isNewInstall);
 
     bool IsNewInstall() const { return m_IsNewInstall; }
     const std::string& UserIDFA() const { return m_UserIDFA; }
@@ -189,6 +199,7 @@ private:
     void UpdateAds();
     engine::Routine KeepAdsLoaded();
     void InitAnalyticsAndAbTests();
+    void BindAbTests();
     void RequestReviewInfo();
     void PushEventMilestoneAd(RevAdType adType, int32_t count);
     void OnPushEvent(const std::string& eventName);
@@ -215,6 +226,7 @@ private:
     bool m_BannerWanted = false;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<ITimeServer> m_TimeServer;
+    std::unique_ptr<IAnalyticABTestService> m_ABTest;
     std::unique_ptr<IScoreService> m_Score;
     std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;
     std::unique_ptr<ILoginService> m_Login;

@@ -45,7 +45,9 @@ std::string PopupPurchaseSuccess::DescribeContents(const std::string& productId)
             if (p.subtype == "noads")
                 add("Ads removed");
             else if (auto tile = IapUtilities::TileBackOfSubtype(p.subtype))
-                add(std::string(IAPTileAssetName(*tile)) + " tile backs");
+                add((*tile == IAPTileAsset::US ? std::string("New York")
+                                               : std::string(IAPTileAssetName(*tile))) +
+                    " tile backs");
             continue;
         }
         switch (IapUtilities::ConvertCurrencyType(p.subtype)) {

@@ -100,10 +100,14 @@ void ScreenHome::Awake() {
 void ScreenHome::Start() {
     // A city pack bought earlier has no button to show.
     if (const PlayerSecret* player = PlayerData()) {
-        const auto& bought = player->iapTileAssetsBought;
-        if (romeIAPPackBtn && bought.count(IAPTileAsset::Rome))
+        // The record may hold an entry set to false (not bought).
+        auto owned = [player](IAPTileAsset asset) {
+            const auto it = player->iapTileAssetsBought.find(asset);
+            return it != player->iapTileAssetsBought.end() && it->second;
+        };
+        if (romeIAPPackBtn && owned(IAPTileAsset::Rome))
             romeIAPPackBtn->gameObject()->SetActive(false);
-        if (newyorkIAPPackBtn && bought.count(IAPTileAsset::US))
+        if (newyorkIAPPackBtn && owned(IAPTileAsset::US))
             newyorkIAPPackBtn->gameObject()->SetActive(false);
     }
     InitMoveOutAnimation();

@@ -103,8 +103,9 @@ TEST_F(AnalyticsFilesTest, LevelOneLeavesEveryLevelEventWithItsParametersInTheFi
     // The pipeline, as the logging sink saw every push, in order.
     std::vector<std::string> order;
     for (const auto& l : logging) order.push_back(l["name"]);
-    const std::vector<std::string> expected = {"play_level_first_time", "play_level",
-                                               "play_level_1", "game_over"};
+    // A fresh install first reports its draw in the game's A/B test.
+    const std::vector<std::string> expected = {"AB_20240920", "play_level_first_time",
+                                               "play_level", "play_level_1", "game_over"};
     EXPECT_EQ(order, expected);
 
     for (const auto& sink : {logging, firebase, facebook}) {

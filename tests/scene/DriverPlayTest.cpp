@@ -247,8 +247,11 @@ TEST_F(DriverPlayTest, AFirstTimePlayerFollowsTheHandThroughLevelsOneAndTwo) {
     // Level 2 opens on the deck hint; the tap at the finger draws.
     std::string decline;
     const json tree = Ok(d, {{"cmd", "ui_tree"}});
-    for (const auto& o : tree["objects"])
-        if (o["path"].get<std::string>().ends_with("noThanksBtn")) decline = o["path"];
+    for (const auto& o : tree["objects"]) {
+        const std::string path = o["path"];
+        if (path.starts_with("Canvas/ScreenLevelWin/") && path.ends_with("noThanksBtn"))
+            decline = path;
+    }
     ASSERT_FALSE(decline.empty());
     Ok(d, {{"cmd", "press"}, {"path", decline}});
     Ok(d, {{"cmd", "settle"}});

@@ -111,11 +111,13 @@ TEST_F(ServicesControllerTest, EveryPushCarriesTheCommonParametersToTheLoggingSi
     Boot<ServicesController>();
     Kavro::Pool::Get<Kavro::ServiceData>()->revTotalAd = 0.25f;
     testing_support::LogCapture log;
+    // The start may have reported an A/B draw already.
+    const size_t atStart = Logged().size();
 
     Hub()->PushEvent(LevelEvent());
-    ASSERT_EQ(Logged().size(), 1u);
-    EXPECT_EQ(Logged()[0].eventName, "play_level");
-    EXPECT_EQ(Logged()[0].value, 1.0f);
+    ASSERT_EQ(Logged().size(), atStart + 1);
+    EXPECT_EQ(Logged().back().eventName, "play_level");
+    EXPECT_EQ(Logged().back().value, 1.0f);
     EXPECT_TRUE(log.Contains(
         R"(AnalyticMockEvent play_level: {"level":7,"count":1,"Dx":1,"Dy":1,"cumulative_revenue":0.25})",
         engine::LogType::Log));

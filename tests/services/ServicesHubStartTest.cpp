@@ -52,7 +52,7 @@ TEST_F(ServicesHubStartTest, ModulesAreBoundInTheirOrderAndOnlyOnce) {
         "TimeServer",  "EventCount", "Retention",     "ServiceData",   "AnalyticSaveData",
         "MilestoneAd", "Pool",       "NewInstall",    "SetUpFirebase", "Placeholders",
         "Sinks",       "DataRemote", "AdjustSink",    "Adjust",        "SetUpFacebook",
-        "Ads",         "SinkInit",   "TimeServerUrl", "TimeAuto",      "Ticker",
+        "Ads",         "SinkInit",   "AbTests",       "TimeServerUrl", "TimeAuto",      "Ticker",
         "ReviewInfo"};
     EXPECT_EQ(Hub()->StartSteps(), expected);
 

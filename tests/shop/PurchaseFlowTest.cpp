@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "data/IDataService.h"
 #include "data/PlayerSecret.h"
@@ -13,9 +16,11 @@
 #include "framework/EventList.h"
 #include "platform/sdk/DesktopStore.h"
 #include "services/ServiceData.h"
+#include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 #include "shop/InAppPurchaseController.h"
 #include "support/HomeDriverFixture.h"
+#include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -157,6 +162,44 @@ TEST_F(PurchaseFlowTest, FailuresPayNothing) {
     EXPECT_TRUE(log.Mentions("Product sold out"));
     EXPECT_FALSE(Secure().GetBool("com.domino.velmora.gold.1", false));
     EXPECT_EQ(Ask({{"cmd", "store"}, {"next", {"maybe"}}})["ok"], false);
+}
+
+// The purchase report goes out after the goods are saved, and nothing it hears takes them back.
+TEST_F(PurchaseFlowTest, AFailedReceiptReportNeverTakesAPurchaseAway) {
+    for (const bool serverUp : {true, false}) {
+        SCOPED_TRACE(serverUp ? "endpoint refuses the login" : "no endpoint listening");
+        testing_support::LocalHttpServer server;
+        std::atomic<int> reports{0};
+        std::string seenProduct;
+        server.server.Post("/verify", [&](const httplib::Request& req, httplib::Response& res) {
+            seenProduct = json::parse(req.body)["receipt"]["productId"];
+            ++reports;
+            res.status = 401;
+        });
+        ASSERT_TRUE(server.Start());
+        if (!serverUp) server.Stop();
+        Boot();
+        Kavro::Controllers::Get<Kavro::ServicesController>()->config->IapAdjustVerifyUrl =
+            server.Url("/verify");
+        const int gold = Player().gold;
+        testing_support::LogCapture log;
+        Buy("com.domino.velmora.gold.1");
+        EXPECT_EQ(Player().gold, gold + 500);
+        EXPECT_EQ(successes.size(), 1u);
+        for (int i = 0; i < 300 && !log.Mentions("Status Code: "); ++i) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(log.Mentions(serverUp ? "Login FAIL" : "no answer"));
+        EXPECT_EQ(reports.load(), serverUp ? 1 : 0);
+        if (serverUp) {
+            EXPECT_EQ(seenProduct, "com.domino.velmora.gold.1");
+        }
+        EXPECT_EQ(Player().gold, gold + 500);
+        EXPECT_TRUE(Ok({{"cmd", "store"}})["pending"].empty());
+        Boot();
+        EXPECT_EQ(Player().gold, gold + 500);
+    }
 }
 
 TEST_F(PurchaseFlowTest, ATransactionArrivingTwicePaysOnce) {

@@ -20,12 +20,14 @@ constexpr Named kNames[] = {
     {KeyCode::F1, "F1"},           {KeyCode::F2, "F2"},
     {KeyCode::F3, "F3"},           {KeyCode::F12, "F12"},
     {KeyCode::LeftShift, "Shift"}, {KeyCode::LeftControl, "Control"},
+    {KeyCode::Slash, "Slash"},
 };
 }  // namespace
 
 KeyCode KeyCodeFromName(const char* name) {
     if (!name) return KeyCode::None;
     if (std::strcmp(name, "Enter") == 0) return KeyCode::Return;
+    if (std::strcmp(name, "?") == 0 || std::strcmp(name, "/") == 0) return KeyCode::Slash;
     for (const auto& n : kNames)
         if (std::strcmp(n.name, name) == 0) return n.key;
     if (std::strlen(name) == 1) {

@@ -59,6 +59,7 @@ enum class KeyCode {
     Alpha9,
     LeftShift,
     LeftControl,
+    Slash,  // the key that gives "?" with Shift on most layouts
     Count
 };
 

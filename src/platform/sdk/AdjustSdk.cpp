@@ -3,7 +3,11 @@
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <random>
 #include <set>
+
+#include "platform/app/Application.h"
 
 #include "platform/app/Log.h"
 #include "platform/sdk/AnalyticsFile.h"
@@ -18,6 +22,7 @@ struct State {
     bool sharing = false;
     int64_t accepted = 0;
     std::set<std::string> warned;
+    std::string adid;
 };
 
 State& S() {
@@ -39,6 +44,20 @@ bool IsCurrency(std::string_view c) {
     return true;
 }
 
+// Not engine::Random: the game's generator must not move for an outside service.
+std::string ReadOrMakeAdid() {
+    const std::string path = Application::persistentDataPath() + "/adjust_adid";
+    std::string id;
+    if (std::ifstream in(path); in) std::getline(in, id);
+    if (id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+    std::random_device device;
+    std::uniform_int_distribution<int> nibble(0, 15);
+    id.assign(32, '0');
+    for (char& c : id) c = "0123456789abcdef"[nibble(device)];
+    std::ofstream(path, std::ios::trunc) << id << "\n";
+    return id;
+}
+
 void WarnOnce(const std::string& token, const std::string& why) {
     if (!S().warned.insert(token).second) return;
     Log::Warning("adjust: event \"" + token + "\" refused: " + why);
@@ -57,6 +76,7 @@ bool AdjustSdk::Start(const Config& config) {
     }
     S().config = config;
     S().started = true;
+    if (S().adid.empty()) S().adid = ReadOrMakeAdid();
     return true;
 }
 
@@ -102,6 +122,10 @@ void AdjustSdk::TrackThirdPartySharing(bool enabled) {
 
 bool AdjustSdk::thirdPartySharing() {
     return S().sharing;
+}
+
+std::string AdjustSdk::adid() {
+    return S().adid;
 }
 
 int64_t AdjustSdk::acceptedCount() {

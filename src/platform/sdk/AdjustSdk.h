@@ -42,6 +42,9 @@ public:
     static bool thirdPartySharing();
     static std::string sdkVersion() { return "desktop-1.0"; }
     static int64_t acceptedCount();
+    // The id the service gives this install once started (32 hex digits, kept in `adjust_adid`
+    // in the data folder as the service keeps it across runs); empty before the start.
+    static std::string adid();
 };
 
 }  // namespace engine::sdk

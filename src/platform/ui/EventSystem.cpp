@@ -1,10 +1,13 @@
 // Pointer, focus and shortcut routing.
 #include "platform/ui/EventSystem.h"
 
+#include <utility>
+
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasUpdater.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyboardArea.h"
 #include "platform/ui/KeyboardFocus.h"
 
 namespace engine::ui {
@@ -182,12 +185,26 @@ void EventSystem::Keyboard() {
     if (Input::GetKeyDown(KeyCode::Tab))
         KeyboardFocus::MoveFocus(Input::GetKey(KeyCode::LeftShift) ? KeyboardFocus::Move::Previous
                                                                    : KeyboardFocus::Move::Next);
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) KeyboardFocus::MoveFocus(KeyboardFocus::Move::Left);
-    if (Input::GetKeyDown(KeyCode::RightArrow))
-        KeyboardFocus::MoveFocus(KeyboardFocus::Move::Right);
-    if (Input::GetKeyDown(KeyCode::UpArrow)) KeyboardFocus::MoveFocus(KeyboardFocus::Move::Up);
-    if (Input::GetKeyDown(KeyCode::DownArrow)) KeyboardFocus::MoveFocus(KeyboardFocus::Move::Down);
-    if (Input::GetKeyDown(KeyCode::Return)) {
+    KeyboardArea* area = KeyboardFocus::AreaWithFocus();
+    static constexpr std::pair<KeyCode, KeyboardFocus::Move> kArrows[] = {
+        {KeyCode::LeftArrow, KeyboardFocus::Move::Left},
+        {KeyCode::RightArrow, KeyboardFocus::Move::Right},
+        {KeyCode::UpArrow, KeyboardFocus::Move::Up},
+        {KeyCode::DownArrow, KeyboardFocus::Move::Down}};
+    for (const auto& [key, move] : kArrows) {
+        if (!Input::GetKeyDown(key)) continue;
+        if (area)
+            area->AreaMove(move);
+        else
+            KeyboardFocus::MoveFocus(move);
+    }
+    const bool enter = Input::GetKeyDown(KeyCode::Return);
+    if (area && (enter || Input::GetKeyDown(KeyCode::Space))) {
+        area->AreaSubmit();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Space) && KeyboardFocus::PressFocused()) return;
+    if (enter) {
         if (KeyboardFocus::PressFocused()) return;
         if (Button* b = TopmostShortcut(Button::Shortcut::Submit))
             b->Press();

@@ -3,7 +3,8 @@
 // canvas groups and masks. It keeps the keyboard focus (input fields), moves the button focus
 // with Tab and the arrows (KeyboardFocus), turns Enter into a press of the focused button or
 // else of the topmost reachable Submit button, Esc into a press of the topmost reachable
-// Cancel button (a popup's close), and can be switched off.
+// Cancel button (a popup's close), and can be switched off. While a KeyboardArea holds the
+// focus the arrows, Enter and Space go to it instead; Space also presses the focused button.
 #pragma once
 
 #include "platform/core/Behaviour.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasUpdater.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/KeyboardArea.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -55,24 +56,48 @@ std::vector<Candidate> Candidates() {
     return out;
 }
 
-// The nearest candidate lying in the direction, weighing sideways distance twice.
-int Nearest(const std::vector<Candidate>& all, int from, Vector2 dir) {
+}  // namespace
+
+int KeyboardFocus::Nearest(const std::vector<Vector2>& points, int from, Move move) {
+    Vector2 dir{0, 0};
+    switch (move) {
+        case Move::Left:
+            dir = {-1, 0};
+            break;
+        case Move::Right:
+            dir = {1, 0};
+            break;
+        case Move::Up:
+            dir = {0, 1};
+            break;
+        case Move::Down:
+            dir = {0, -1};
+            break;
+        case Move::Next:
+        case Move::Previous:
+            return -1;
+    }
     int best = -1;
     float bestScore = std::numeric_limits<float>::max();
-    const Vector2 o = all[static_cast<size_t>(from)].centre;
-    for (size_t i = 0; i < all.size(); ++i) {
+    const Vector2 o = points[static_cast<size_t>(from)];
+    for (size_t i = 0; i < points.size(); ++i) {
         if (static_cast<int>(i) == from) continue;
-        const Vector2 d = all[i].centre - o;
+        const Vector2 d = points[i] - o;
         const float along = d.x * dir.x + d.y * dir.y;
         if (along <= 1.0f) continue;
         const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+        // Something far to the side of a little step that way does not lie that way.
+        if (across > 2.0f * along) continue;
         const float score = along + 2.0f * across;
         if (score < bestScore) bestScore = score, best = static_cast<int>(i);
     }
     return best;
 }
 
-}  // namespace
+KeyboardArea* KeyboardFocus::AreaWithFocus() {
+    if (!s_Area || !s_Area->AreaReachable()) return nullptr;
+    return s_Visible ? nullptr : s_Area;
+}
 
 std::vector<Button*> KeyboardFocus::Reachable() {
     std::vector<Button*> out;
@@ -107,6 +132,20 @@ void KeyboardFocus::MoveFocus(Move move) {
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].button == s_Focused.get()) at = static_cast<int>(i);
     const bool shown = s_Visible;
+    const bool area = s_Area && s_Area->AreaReachable();
+    const int n = static_cast<int>(all.size());
+    if (area && (move == Move::Next || move == Move::Previous)) {
+        // The area is a stop of its own before the first button.
+        if (!shown || at < 0) {
+            s_Visible = true;
+            s_Focused = all[move == Move::Next ? 0 : static_cast<size_t>(n - 1)].button;
+            return;
+        }
+        if ((move == Move::Next && at == n - 1) || (move == Move::Previous && at == 0)) {
+            s_Visible = false;
+            return;
+        }
+    }
     s_Visible = true;
     if (at < 0 || !shown) {
         // The first key shows the ring where the focus is, or on the default button.
@@ -117,7 +156,8 @@ void KeyboardFocus::MoveFocus(Move move) {
         s_Focused = all[static_cast<size_t>(pick)].button;
         return;
     }
-    const int n = static_cast<int>(all.size());
+    std::vector<Vector2> points;
+    for (const Candidate& c : all) points.push_back(c.centre);
     int next = at;
     switch (move) {
         case Move::Next:
@@ -126,17 +166,8 @@ void KeyboardFocus::MoveFocus(Move move) {
         case Move::Previous:
             next = (at + n - 1) % n;
             break;
-        case Move::Left:
-            next = Nearest(all, at, {-1, 0});
-            break;
-        case Move::Right:
-            next = Nearest(all, at, {1, 0});
-            break;
-        case Move::Up:
-            next = Nearest(all, at, {0, 1});
-            break;
-        case Move::Down:
-            next = Nearest(all, at, {0, -1});
+        default:
+            next = Nearest(points, at, move);
             break;
     }
     if (next >= 0) s_Focused = all[static_cast<size_t>(next)].button;

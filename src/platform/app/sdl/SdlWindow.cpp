@@ -60,6 +60,9 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_LCTRL:
         case SDLK_RCTRL:
             return KeyCode::LeftControl;
+        case SDLK_SLASH:
+        case SDLK_QUESTION:
+            return KeyCode::Slash;
         default:
             return KeyCode::None;
     }
