@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scene/GameScene.h"
+#include "services/ConsentController.h"
 
 namespace bench {
 
@@ -52,6 +53,8 @@ struct BootedGame {
         engine::PlayerPrefs::UseFile((folder / engine::PlayerPrefs::kFileName).string());
         engine::Random::InitState(7);
         app::ClockSetting::Parse("2026-01-05T10:00:00Z")->Apply();
+        // A measured start is one past the consent screen, as every start after the first.
+        Kavro::ConsentController::s_AcceptForTools = true;
         scene.Load(scene::BuildGameScene);
         driver.Handle(R"({"cmd":"settle"})");
     }

@@ -20,6 +20,7 @@
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scene/GameScene.h"
+#include "services/ConsentController.h"
 #include "services/ServicesController.h"
 
 namespace {
@@ -38,6 +39,8 @@ struct Game {
         engine::PlayerPrefs::UseFile((folder / engine::PlayerPrefs::kFileName).string());
         engine::Random::InitState(7);
         app::ClockSetting::Parse("2026-01-05T10:00:00Z")->Apply();
+        // A measured start is one past the consent screen, as every start after the first.
+        Kavro::ConsentController::s_AcceptForTools = true;
         scene.Load(scene::BuildGameScene);
         driver.Handle(R"({"cmd":"settle"})");
         hub = Kavro::Controllers::Get<Kavro::ServicesController>();

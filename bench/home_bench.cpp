@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scene/GameScene.h"
+#include "services/ConsentController.h"
 #include "ui/BasePopup.h"
 #include "ui/ScreenHome.h"
 #include "ui/UIGroup.h"
@@ -33,6 +34,8 @@ struct Home {
         engine::PlayerPrefs::UseFile((folder / engine::PlayerPrefs::kFileName).string());
         engine::Random::InitState(7);
         app::ClockSetting::Parse("2026-01-05T10:00:00Z")->Apply();
+        // A measured start is one past the consent screen, as every start after the first.
+        Kavro::ConsentController::s_AcceptForTools = true;
         scene.Load(scene::BuildGameScene);
         for (int i = 0; i < 120; ++i) Frame();
         Kavro::Pool::Get<Kavro::PlayerSecret>()->level = 9;

@@ -38,6 +38,7 @@ class ILeaderBoardService;
 class ILoginService;
 class ISetUpSdkService;
 class ITimeService;
+class IUserLocation;
 class IAnalyticABTestService;
 struct ABTestConfig;
 class RetentionModule;
@@ -83,6 +84,8 @@ public:
     IScoreService* Score();
     // The remote-config store; until it is bound, the plain store stands in for it.
     IDataService* DataRemote();
+    // The player's country and region by IP; the game itself never asks it.
+    IUserLocation* Location();
     // The A/B group store; bound by the service-start step, null until then.
     IAnalyticABTestService* ABTest();
 
@@ -226,6 +229,7 @@ private:
     bool m_BannerWanted = false;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<ITimeServer> m_TimeServer;
+    std::unique_ptr<IUserLocation> m_Location;
     std::unique_ptr<IAnalyticABTestService> m_ABTest;
     std::unique_ptr<IScoreService> m_Score;
     std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;
