@@ -207,6 +207,7 @@ void CheatCode::SetCheatCodeState(ShowCheatCodeState state) {
         onCheatCodeClose.Invoke();
     } else {
         haveOpenedCheatCode = true;
+        RefreshBuiltInValues();
         if (setGameInputEnabled) setGameInputEnabled(false);
         onCheatCodeOpen.Invoke();
     }

@@ -162,6 +162,8 @@ public:
 
 private:
     void AddBuiltInCommands();
+    // Inputs whose default is a live value, read again each time the menu opens.
+    void RefreshBuiltInValues();
     void GrantAccess();
     void DrawPassword();
     void DrawMenu();

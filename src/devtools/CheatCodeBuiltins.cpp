@@ -131,19 +131,19 @@ void CheatCode::AddBuiltInCommands() {
                        [sandbox](CheatCodeParam& p) {
                            FlipPreference(p, Kavro::AdjustAnalyticModule::ADJUST_SANDBOX, sandbox);
                        });
-    Kavro::ServicesController* services = Services();
-    AddCheatCodeButtonWithInput(
-        "Set Rev all ad",
-        [](CheatCodeParam& p) {
-            float value = 0;
-            if (!ParseFloat(p, value)) return;
-            if (auto* hub = Services()) {
-                hub->SetRevAllAd(value);
-            } else {
-                p.message = "no services hub";
-            }
-        },
-        {{"", services ? ObjectField::Format(services->GetRevAllAd()) : "0"}});
+    // Its value is filled in when the menu opens: the services hub must not start before the
+    // player has answered the consent screen.
+    AddCheatCodeButtonWithInput("Set Rev all ad",
+                                [](CheatCodeParam& p) {
+                                    float value = 0;
+                                    if (!ParseFloat(p, value)) return;
+                                    if (auto* hub = Services()) {
+                                        hub->SetRevAllAd(value);
+                                    } else {
+                                        p.message = "no services hub";
+                                    }
+                                },
+                                {{"", "0"}});
 
     // Testing crash and error reporting. They act only behind the gate: a menu opened any
     // other way (a tool, a test) cannot end the process by a stray press.
@@ -176,6 +176,12 @@ void CheatCode::AddBuiltInCommands() {
             }
         },
         {"Exception", "OutOfRange", "Null"}, 0);
+}
+
+void CheatCode::RefreshBuiltInValues() {
+    if (CheatCodeParam* revenue = GetCheatCodeParam("Set Rev all ad"))
+        if (auto* hub = Services(); hub && hub->isInitAwake)
+            revenue->inputParams.at(0).value = ObjectField::Format(hub->GetRevAllAd());
 }
 
 void CheatCode::ResetPlayerData() {
