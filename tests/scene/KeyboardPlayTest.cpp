@@ -173,3 +173,29 @@ TEST_F(KeyboardPlayTest, EveryPopupTakesTheFocusAndClosesOnEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardPlayTest, FOneOrQuestionMarkListsTheKeysOverTheBoard) {
+    Start();
+    const int deck = Ok({{"cmd", "state"}})["deck"];
+    Key("F1");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "PopupKeys");
+    EXPECT_EQ(TextOf("Canvas/PopupKeys/MainPanel/Key4"), "D");
+    EXPECT_EQ(TextOf("Canvas/PopupKeys/MainPanel/Does4"), "draw from the deck");
+    Key("D");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Ok({{"cmd", "state"}})["deck"], deck) << "the board takes no keys under the list";
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "ScreenInGame");
+    Key("?");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "PopupKeys");
+    Key("?");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "ScreenInGame") << "the same key closes it";
+}
+
+}  // namespace
