@@ -30,6 +30,9 @@ struct AppOptions {
     int width = 0;
     int height = 0;
     bool demo = false;  // the sample table instead of the game
+    // Stores the consent answer before the start, as if the player had accepted it on an
+    // earlier run, so that tools and scripts start past the consent screen.
+    bool acceptConsent = false;
 };
 
 }  // namespace app

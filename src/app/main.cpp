@@ -26,8 +26,10 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SdlRenderer.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Clock.h"
 #include "scene/GameScene.h"
+#include "services/IConsentService.h"
 
 namespace {
 
@@ -126,6 +128,10 @@ std::optional<int> ParseOptions(int argc, char** argv, app::AppOptions& options)
         ->excludes(record)
         ->excludes("--replay");
     cli.add_flag("--demo", options.demo, "Show the sample table instead of the game");
+    cli.add_flag("--accept-consent", options.acceptConsent,
+                 "Start as if the player had accepted the data-use terms before (tools and "
+                 "scripts); without it a fresh data folder starts on the consent screen")
+        ->excludes("--replay");
     bool showVersion = false;
     cli.add_flag("--version", showVersion, "Print the version and exit");
     try {
@@ -284,6 +290,11 @@ int main(int argc, char** argv) {
     uint32_t seed = 0;
     app::ClockSetting clock;
     if (!SetUpSeedAndClock(options, replayer.get(), seed, clock, error)) return Fail(error);
+    // Before the recorder takes the data folder, so that a replay starts past consent too.
+    if (options.acceptConsent) {
+        engine::PlayerPrefs::SetInt(Kavro::IConsentService::IS_ACCEPT_CONSENT, 1);
+        if (!engine::PlayerPrefs::Save()) return Fail("cannot store the consent answer");
+    }
 
     // Text is measured by the active renderer, and the UI's layout follows it: every run
     // measures with the font at the reference size, headless through an offscreen renderer,

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "art/CairoCanvas.h"
+#include "art/TileBackPictures.h"
 
 namespace art {
 
@@ -21,10 +22,9 @@ struct Theme {
     int motif;
 };
 
-// Motifs: 0 lattice, 1 pumpkins, 2 snowflakes, 3 diagonal stripes, 4 trail map, 5 sun and
-// clouds, 6 shield, 7 stars, 8 dots, 9 bands, 10 checks, 11 zigzag, 12 waves, 13 diamonds,
-// 14 rings, 15 hearts, 16 triangles, 17 lightning, 18 crescent moons, 19 drops, 20 crowns,
-// 21 arches, 22 rainbow.
+// The plain patterns; the themed pictures (TileBackPictures) number from 100. Every back has a
+// pattern or picture of its own, so that none is told from another by colour alone.
+using P = TileBackPictures;
 enum Motifs {
     kLattice,
     kPumpkin,
@@ -40,9 +40,7 @@ enum Motifs {
     kZigzag,
     kWaves,
     kDiamonds,
-    kRings,
     kHearts,
-    kTriangles,
     kBolt,
     kMoons,
     kDrops,
@@ -64,63 +62,64 @@ const std::map<std::string, Theme>& Themes() {
         // Halloween
         {"Classic", {Color::FromHex(0x4A2A5E), Color::FromHex(0xE0702A), kDiamonds}},
         {"Pumpkins", {Color::FromHex(0xE0702A), Color::FromHex(0x3A1F4A), kPumpkin}},
-        {"Bats", {Color::FromHex(0x2B1838), Color::FromHex(0x9A5BC4), kTriangles}},
-        {"Ghosts", {Color::FromHex(0x6B5B8E), Color::FromHex(0xF4F0FF), kDrops}},
+        {"Bats", {Color::FromHex(0x2B1838), Color::FromHex(0x9A5BC4), P::kBats}},
+        {"Ghosts", {Color::FromHex(0x6B5B8E), Color::FromHex(0xF4F0FF), P::kGhosts}},
         {"Moonlit", {Color::FromHex(0x1E2A4A), Color::FromHex(0xFFE08A), kMoons}},
-        {"Web", {Color::FromHex(0x3A3A3A), Color::FromHex(0xD0D0D0), kRings}},
+        {"Web", {Color::FromHex(0x3A3A3A), Color::FromHex(0xD0D0D0), P::kWeb}},
         {"CandyCorn", {Color::FromHex(0xF5A623), Color::FromHex(0xFFF4D6), kZigzag}},
         // Christmas
         {"Snowflakes", {Color::FromHex(0xB8262E), Color::FromHex(0xF4F4F4), kSnow}},
-        {"Trees", {Color::FromHex(0x1F6B35), Color::FromHex(0xB8F0C0), kTriangles}},
-        {"Gifts", {Color::FromHex(0x2E7D32), Color::FromHex(0xE53935), kChecks}},
-        {"CandyCane", {Color::FromHex(0xF4F4F4), Color::FromHex(0xD32F2F), kDiagonal}},
-        {"NorthStar", {Color::FromHex(0x0D2B5C), Color::FromHex(0xFFE08A), kStars}},
-        {"Holly", {Color::FromHex(0x145A32), Color::FromHex(0xE53935), kDots}},
-        {"Bells", {Color::FromHex(0xC99A2E), Color::FromHex(0x8B1A1A), kArches}},
+        {"Trees", {Color::FromHex(0x1F6B35), Color::FromHex(0xB8F0C0), P::kTrees}},
+        {"Gifts", {Color::FromHex(0x2E7D32), Color::FromHex(0xE53935), P::kGifts}},
+        {"CandyCane", {Color::FromHex(0xF4F4F4), Color::FromHex(0xD32F2F), P::kCanes}},
+        {"NorthStar", {Color::FromHex(0x0D2B5C), Color::FromHex(0xFFE08A), P::kNorthStar}},
+        {"Holly", {Color::FromHex(0x145A32), Color::FromHex(0xE53935), P::kHolly}},
+        {"Bells", {Color::FromHex(0xC99A2E), Color::FromHex(0x8B1A1A), P::kBells}},
         // Candy
         {"Stripes", {Color::FromHex(0xF28DB8), Color::FromHex(0xFFFFFF), kBands}},
-        {"Lollipops", {Color::FromHex(0x7E57C2), Color::FromHex(0xFFD1F0), kRings}},
-        {"Sprinkles", {Color::FromHex(0xFFE0EC), Color::FromHex(0xE91E63), kDots}},
-        {"Donuts", {Color::FromHex(0xA0522D), Color::FromHex(0xFF9EC8), kRings}},
+        {"Lollipops", {Color::FromHex(0x7E57C2), Color::FromHex(0xFFD1F0), P::kLollipops}},
+        {"Sprinkles", {Color::FromHex(0xFFE0EC), Color::FromHex(0xE91E63), P::kSprinkles}},
+        {"Donuts", {Color::FromHex(0xA0522D), Color::FromHex(0xFF9EC8), P::kDonuts}},
         {"Hearts", {Color::FromHex(0xE91E63), Color::FromHex(0xFFE0EC), kHearts}},
-        {"RainbowSwirl", {Color::FromHex(0xFFFFFF), Color::FromHex(0xFF6F91), kRainbow}},
+        {"RainbowSwirl", {Color::FromHex(0xFFFFFF), Color::FromHex(0xFF6F91), P::kSwirl}},
         // Adventurer
         {"TreasureMap", {Color::FromHex(0xC9A66B), Color::FromHex(0x6D4C2E), kTrail}},
-        {"Compass", {Color::FromHex(0x37474F), Color::FromHex(0xE8D3A0), kStars}},
-        {"Palms", {Color::FromHex(0x2E8B57), Color::FromHex(0xF4E3B2), kWaves}},
-        {"Gems", {Color::FromHex(0x1B5E5A), Color::FromHex(0x7FFFD4), kDiamonds}},
-        {"Anchors", {Color::FromHex(0x0D3B66), Color::FromHex(0xF4F4F4), kArches}},
-        {"ShipWheel", {Color::FromHex(0x6D4C2E), Color::FromHex(0xF2C14E), kRings}},
-        {"JollyFlag", {Color::FromHex(0x1A1A1A), Color::FromHex(0xF4F4F4), kChecks}},
+        {"Compass", {Color::FromHex(0x37474F), Color::FromHex(0xE8D3A0), P::kCompass}},
+        {"Palms", {Color::FromHex(0x2E8B57), Color::FromHex(0xF4E3B2), P::kPalms}},
+        {"Gems", {Color::FromHex(0x1B5E5A), Color::FromHex(0x7FFFD4), P::kGems}},
+        {"Anchors", {Color::FromHex(0x0D3B66), Color::FromHex(0xF4F4F4), P::kAnchors}},
+        {"ShipWheel", {Color::FromHex(0x6D4C2E), Color::FromHex(0xF2C14E), P::kShipWheel}},
+        {"JollyFlag", {Color::FromHex(0x1A1A1A), Color::FromHex(0xF4F4F4), P::kSkulls}},
         // Weather
         {"SunnyDay", {Color::FromHex(0x54A8E0), Color::FromHex(0xFFFFFF), kSunCloud}},
         {"Raindrops", {Color::FromHex(0x3D5A80), Color::FromHex(0x98C1D9), kDrops}},
         {"Thunder", {Color::FromHex(0x2F2F4F), Color::FromHex(0xFFD84A), kBolt}},
-        {"SnowFall", {Color::FromHex(0x90A4C8), Color::FromHex(0xFFFFFF), kSnow}},
+        {"SnowFall", {Color::FromHex(0x90A4C8), Color::FromHex(0xFFFFFF), kDots}},
         {"Breeze", {Color::FromHex(0x80CBC4), Color::FromHex(0xFFFFFF), kWaves}},
         {"Rainbow", {Color::FromHex(0x87CEEB), Color::FromHex(0xFFFFFF), kRainbow}},
-        {"Aurora", {Color::FromHex(0x0B1D3A), Color::FromHex(0x69F0AE), kWaves}},
+        {"Aurora", {Color::FromHex(0x0B1D3A), Color::FromHex(0x69F0AE), P::kAurora}},
         // Chivalry
         {"Crest", {Color::FromHex(0x27366E), Color::FromHex(0xD8B24A), kShield}},
-        {"Swords", {Color::FromHex(0x5A5F6A), Color::FromHex(0xE0E4EA), kZigzag}},
+        {"Swords", {Color::FromHex(0x5A5F6A), Color::FromHex(0xE0E4EA), P::kSwords}},
         {"Crown", {Color::FromHex(0x6A1B9A), Color::FromHex(0xFFD54F), kCrowns}},
-        {"Castle", {Color::FromHex(0x6D6D6D), Color::FromHex(0xCFCFCF), kArches}},
+        {"Castle", {Color::FromHex(0x6D6D6D), Color::FromHex(0xCFCFCF), P::kCastle}},
         {"Checkers", {Color::FromHex(0x8B1A1A), Color::FromHex(0xF4E3B2), kChecks}},
-        {"Banner", {Color::FromHex(0x1565C0), Color::FromHex(0xFFD54F), kBands}},
+        {"Banner", {Color::FromHex(0x1565C0), Color::FromHex(0xFFD54F), P::kBunting}},
         // Special
         {"GoldStars", {Color::FromHex(0xC8961E), Color::FromHex(0xFFF0B0), kStars}},
-        {"Lattice", {Color::FromHex(0x00695C), Color::FromHex(0xB2DFDB), kLattice}},
-        {"Coins", {Color::FromHex(0x8D5A00), Color::FromHex(0xFFD54F), kRings}},
+        {"Lattice", {Color::FromHex(0x00695C), Color::FromHex(0xB2DFDB), P::kWeave}},
+        {"Coins", {Color::FromHex(0x8D5A00), Color::FromHex(0xFFD54F), P::kCoins}},
         {"Colosseum", {Color::FromHex(0xB5651D), Color::FromHex(0xF6D7A7), kArches}},
-        {"Laurel", {Color::FromHex(0x556B2F), Color::FromHex(0xE6D690), kCrowns}},
-        {"StarsStripes", {Color::FromHex(0x1F3A93), Color::FromHex(0xF4F4F4), kBands}},
-        {"Skyline", {Color::FromHex(0x263238), Color::FromHex(0xFFCA28), kChecks}},
-        {"Galaxy", {Color::FromHex(0x1A0033), Color::FromHex(0xE1BEE7), kStars}},
+        {"Laurel", {Color::FromHex(0x556B2F), Color::FromHex(0xE6D690), P::kLaurel}},
+        {"StarsStripes", {Color::FromHex(0x1F3A93), Color::FromHex(0xF4F4F4), P::kFlag}},
+        {"Skyline", {Color::FromHex(0x263238), Color::FromHex(0xFFCA28), P::kSkyline}},
+        {"Galaxy", {Color::FromHex(0x1A0033), Color::FromHex(0xE1BEE7), P::kGalaxy}},
     };
     return t;
 }
 
 void Motif(const CairoCanvas& k, const Theme& th) {
+    if (TileBackPictures::Draw(k, th.motif, th.base, th.accent)) return;
     cairo_t* cr = k.cr();
     k.SetColor(th.accent.WithAlpha(0.85f));
     switch (th.motif) {
@@ -274,30 +273,12 @@ void Motif(const CairoCanvas& k, const Theme& th) {
                 }
             cairo_fill(cr);
             break;
-        case kRings:
-            cairo_set_line_width(cr, 7);
-            for (int i = 0; i < 4; ++i) {
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, 38 + i * 60, H / 2 + (i % 2 ? -14 : 14), 20, 0, 2 * M_PI);
-            }
-            cairo_stroke(cr);
-            break;
         case kHearts:
             for (int i = 0; i < 4; ++i) {
                 const double cx = 38 + i * 60, cy = H / 2 + (i % 2 ? -14 : 14);
                 cairo_move_to(cr, cx, cy + 18);
                 cairo_curve_to(cr, cx - 30, cy - 2, cx - 14, cy - 26, cx, cy - 10);
                 cairo_curve_to(cr, cx + 14, cy - 26, cx + 30, cy - 2, cx, cy + 18);
-                cairo_close_path(cr);
-            }
-            cairo_fill(cr);
-            break;
-        case kTriangles:
-            for (int i = 0; i < 5; ++i) {
-                const double cx = 30 + i * 49, cy = i % 2 ? 44 : 84;
-                cairo_move_to(cr, cx, cy - 24);
-                cairo_line_to(cr, cx + 20, cy + 16);
-                cairo_line_to(cr, cx - 20, cy + 16);
                 cairo_close_path(cr);
             }
             cairo_fill(cr);
@@ -401,6 +382,15 @@ const std::vector<std::string>& TileBackArt::Names() {
     static const std::vector<std::string> n = {"Default",    "Halloween", "Christmas", "Candy",
                                                "Adventurer", "Weather",   "Chivalry",  "Special"};
     return n;
+}
+
+bool TileBackArt::Has(const std::string& name) {
+    return Themes().count(name) > 0;
+}
+
+int TileBackArt::Pattern(const std::string& name) {
+    const auto it = Themes().find(name);
+    return it == Themes().end() ? -1 : it->second.motif;
 }
 
 std::shared_ptr<const engine::Texture2D> TileBackArt::Get(const std::string& name) {

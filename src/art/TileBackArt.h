@@ -19,6 +19,10 @@ public:
     // "Default", then one per collection: "Halloween", "Christmas", "Candy", "Adventurer",
     // "Weather", "Chivalry", "Special".
     static const std::vector<std::string>& Names();
+    // Whether a back of that name is drawn (an unknown name gets the default back).
+    static bool Has(const std::string& name);
+    // The pattern or picture a back of that name is drawn with (-1: none of that name).
+    static int Pattern(const std::string& name);
     // The back of that name; an unknown name gets the default back.
     static std::shared_ptr<const engine::Texture2D> Get(const std::string& name);
     // The back of that name as a whole-picture sprite, for the collection screens.

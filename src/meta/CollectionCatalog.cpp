@@ -170,6 +170,19 @@ void CollectionCatalog::Read(const JsonAsset& json) {
             Warn(p, "the collection \"" + type + "\" has no tile backs");
         packs.push_back(std::move(pack));
     }
+    packProducts.clear();
+    for (const JsonAsset& link : json.Array("packProducts")) {
+        std::string name, product;
+        link.Read("pack", name);
+        link.Read("productId", product);
+        const auto pack = ParseIAPTileAsset(name);
+        if (!pack || *pack == IAPTileAsset::None || product.empty()) {
+            Warn(link, "a pack product \"" + product + "\" for the pack \"" + name +
+                           "\" sells nothing; left out");
+            continue;
+        }
+        packProducts[*pack] = product;
+    }
     collectionPacksDefault = ReadOrder(json, "collectionPacksDefault", packs);
     collectionPacksNoIAP = ReadOrder(json, "collectionPacksNoIAP", packs);
 }
@@ -184,6 +197,19 @@ CollectionCatalog::Found CollectionCatalog::Find(std::string_view id) const {
         for (const CollectionTileItemAsset& item : pack.collectionTileItems)
             if (TileBackId(pack.collectionType, item) == id) return {&pack, &item};
     return {};
+}
+
+std::string CollectionCatalog::ProductOf(IAPTileAsset pack) const {
+    const auto it = packProducts.find(pack);
+    return it == packProducts.end() ? std::string() : it->second;
+}
+
+int32_t CollectionCatalog::BacksIn(IAPTileAsset pack) const {
+    int32_t n = 0;
+    for (const CollectionPack& p : packs)
+        for (const CollectionTileItemAsset& item : p.collectionTileItems)
+            n += item.buyIAP && item.IAPTileAsset == pack && !item.isComingSoon;
+    return n;
 }
 
 const CollectionPack* CollectionCatalog::PackOf(CollectionType type) const {

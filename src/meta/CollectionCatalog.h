@@ -4,6 +4,7 @@
 // never see a price of 0, a page without backs or two backs with one id.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     std::vector<CollectionPack> packs;
     // Indexes into `packs`: the list with purchases offered, and without them.
     std::vector<size_t> collectionPacksDefault, collectionPacksNoIAP;
+    // The store product that sells each money pack of backs.
+    std::map<IAPTileAsset, std::string> packProducts;
 
     // The shared catalogue, read once from the assets.
     static const CollectionCatalog& Shared();
@@ -39,6 +42,10 @@ public:
     };
     Found Find(std::string_view id) const;
     const CollectionPack* PackOf(CollectionType type) const;
+    // The product selling that pack, or empty when none does.
+    std::string ProductOf(IAPTileAsset pack) const;
+    // How many backs, on every page, that pack gives.
+    int32_t BacksIn(IAPTileAsset pack) const;
 };
 
 }  // namespace Kavro

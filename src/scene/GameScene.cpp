@@ -44,6 +44,7 @@ void BuildGameScene(engine::Scene& scene) {
     AddAdsGroups(ctx);
 
     AddModules(ctx);
+    AddConsentScreen(ctx);
 }
 
 }  // namespace scene

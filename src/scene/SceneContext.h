@@ -53,6 +53,8 @@ void AddDevtoolsControllers(SceneContext& ctx);  // cheat code and test controll
 void AddBoardGroups(SceneContext& ctx);  // board and undo
 void AddUiGroups(SceneContext& ctx);     // canvas, screens, popups, toasts, effects
 void AddAdsGroups(SceneContext& ctx);    // the ad layer over every canvas
+// The consent screen, a root canvas of its own that holds back the start until answered:
+void AddConsentScreen(SceneContext& ctx);
 // Modules under ctx.modules (developer menu, spreadsheet relay, notification behaviour; each
 // implements Kavro::IModule so that the host publishes it):
 void AddModules(SceneContext& ctx);

@@ -1,14 +1,19 @@
 // The tile-back collections on screen: the list the bottom bar's collection tab opens (one
-// button per collection, the back in use, the gold) and the page popup with its grid of cells.
+// button per collection, the back in use, the gold) and the page popup with its grid of cells
+// and its pack card.
 #include "art/CairoCanvas.h"
 #include "art/UiArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scene/UiLook.h"
+#include "scene/UiPackParts.h"
+#include "scene/UiPopupFrame.h"
 #include "scene/UiSceneParts.h"
 #include "ui/CollectionTileItem.h"
+#include "ui/IapPackUI.h"
 #include "ui/OpenCollectionButton.h"
 #include "ui/PopupCollectionPack.h"
 #include "ui/PopupTilebackCollection.h"
@@ -24,14 +29,21 @@ using namespace look;
 
 namespace {
 
-UINode Outlined(engine::Transform* parent, const std::string& name, const std::string& text,
-                float size, Color outline) {
-    UINode n = Label(parent, name, text, size, kWhite);
-    n.Edit<engine::ui::Text>([&](auto& t) {
-        t.outline = true;
-        t.outlineColor = outline;
+// A clear scroll view whose content is a grid of `columns`, padded top and bottom; what it
+// holds can be dragged or wheeled when it is taller than the view.
+UINode ScrollingGrid(engine::Transform* parent, const std::string& name, engine::Vector2 cell,
+                     engine::Vector2 spacing, int columns) {
+    UINode view = UIBuilder::ScrollView(parent, name);
+    view.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0); });
+    UIBuilder::Content(view).With<engine::ui::GridLayoutGroup>([&](auto& g) {
+        g.cellSize = cell;
+        g.spacing = spacing;
+        g.padding.top = g.padding.bottom = 10;
+        g.childAlignment = engine::ui::TextAnchor::UpperCenter;
+        g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+        g.constraintCount = columns;
     });
-    return n;
+    return view;
 }
 
 // A gold pill: coin and amount; returns the amount text.
@@ -58,7 +70,7 @@ UINode ProgressBar(engine::Transform* parent, float width, engine::ui::Image** f
         i.fillAmount = 0;
     });
     *fill = bar.Get<engine::ui::Image>();
-    UINode label = Outlined(track, "progressText", "0/0", 34, kInk);
+    UINode label = Caption(track, "progressText", "0/0", 34, kInk);
     label.Stretch();
     *text = label.Get<engine::ui::Text>();
     return track;
@@ -69,7 +81,7 @@ UINode RewardButton(engine::Transform* parent, engine::GameObject** mark) {
     UINode b =
         UIBuilder::Button(parent, "progressRewardBtn", "", kWhite, art::UiArt::Star(kYellow));
     b.Size(110, 110);
-    Outlined(b, "Gift", "+", 56, Shade(kOrange, 0.4f)).Stretch();
+    Caption(b, "Gift", "+", 56, Shade(kOrange, 0.4f)).Stretch();
     UINode count = Badge(b, "rewardAvailableNoti");
     count.Edit<engine::ui::Text>([](auto& t) { t.text = "!"; });
     *mark = count.transform()->parent()->gameObject();
@@ -93,12 +105,12 @@ void ListButtonTemplate(Kavro::PopupTilebackCollection* popup) {
         const Color outlines[] = {Shade(kGreen, 0.55f), Shade(kRed, 0.55f), Shade(kOrange, 0.55f),
                                   Shade(kBlue, 0.55f)};
         for (size_t i = 0; i < 4; ++i) {
-            UINode name = Outlined(bar, "Name" + std::to_string(i), "", 44, outlines[i]);
+            UINode name = Caption(bar, "Name" + std::to_string(i), "", 44, outlines[i]);
             name.Stretch();
             button->nameTexts[i] = name.Get<engine::ui::Text>();
         }
         UINode preview = UIBuilder::Image(b, "Preview", kWhite);
-        preview.Anchor(AnchorPreset::Center).Size(200, 100).Pos(-70, -8);
+        preview.Anchor(AnchorPreset::Center).Size(160, 80).Pos(-70, -5);
         preview.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
         button->preview = preview.Get<engine::ui::Image>();
         engine::ui::Image* fill = nullptr;
@@ -108,7 +120,7 @@ void ListButtonTemplate(Kavro::PopupTilebackCollection* popup) {
         button->progressBar = progress.gameObject();
         button->progressFill = fill;
         button->progressText = text;
-        UINode soon = Outlined(b, "comingSoonText", "COMING SOON", 40, kInk);
+        UINode soon = Caption(b, "comingSoonText", "COMING SOON", 40, kInk);
         soon.Anchor(AnchorPreset::Bottom).Size(420, 60).Pos(0, 30);
         button->comingSoonText = soon.gameObject();
         engine::GameObject* mark = nullptr;
@@ -150,9 +162,9 @@ void CellTemplate(Kavro::PopupCollectionPack* page) {
         UINode tick = UIBuilder::Image(cell, "tickIcon", kWhite,
                                        art::UiArt::Disc(Shade(kGreen, -0.2f), kGreen, kWhite));
         tick.Anchor(AnchorPreset::TopRight).Size(70, 70).Pos(6, 6);
-        Outlined(tick, "Mark", "OK", 28, Shade(kGreen, 0.5f)).Stretch();
+        Caption(tick, "Mark", "OK", 28, Shade(kGreen, 0.5f)).Stretch();
         item->tickIcon = tick.gameObject();
-        UINode inUse = Outlined(cell, "equippedText", "IN USE", 40, Shade(kGreen, 0.55f));
+        UINode inUse = Caption(cell, "equippedText", "IN USE", 40, Shade(kGreen, 0.55f));
         inUse.Anchor(AnchorPreset::Bottom).Size(240, 80).Pos(0, 26);
         item->equippedText = inUse.gameObject();
         UINode action = UIBuilder::Button(cell, "interactButton", "", kWhite, buyBtn);
@@ -161,15 +173,15 @@ void CellTemplate(Kavro::PopupCollectionPack* page) {
         item->interactButton = action.Get<engine::ui::Button>();
         item->interactButtonImage = action.Get<engine::ui::Image>();
         UINode equipText =
-            Outlined(action, "interactButtonEquipText", "USE", 40, Shade(kBlue, 0.5f));
+            Caption(action, "interactButtonEquipText", "USE", 40, Shade(kBlue, 0.5f));
         equipText.Stretch();
         item->interactButtonEquipText = equipText.Get<engine::ui::Text>();
         UINode iapText =
-            Outlined(action, "interactButtonBuyIAPText", "PACK", 40, Shade(kGreen, 0.5f));
+            Caption(action, "interactButtonBuyIAPText", "PACK", 40, Shade(kGreen, 0.5f));
         iapText.Stretch();
         item->interactButtonBuyIAPText = iapText.Get<engine::ui::Text>();
         UINode coinText =
-            Outlined(action, "interactButtonBuyCoinText", "0", 40, Shade(kGreen, 0.5f));
+            Caption(action, "interactButtonBuyCoinText", "0", 40, Shade(kGreen, 0.5f));
         coinText.Stretch(70, 0, 0, 0);
         Icon(coinText, "Coin", "coin", 56).Anchor(AnchorPreset::Left).Pos(-24, 0);
         item->interactButtonBuyCoinText = coinText.Get<engine::ui::Text>();
@@ -177,7 +189,7 @@ void CellTemplate(Kavro::PopupCollectionPack* page) {
         lock.Stretch();
         UINode shade = UIBuilder::Image(lock, "Shade", Color(0.1f, 0.12f, 0.16f, 0.35f));
         shade.Stretch(12, 12, 12, 12);
-        Outlined(lock, "Soon", "SOON", 44, kInk)
+        Caption(lock, "Soon", "SOON", 44, kInk)
             .Anchor(AnchorPreset::Bottom)
             .Size(240, 80)
             .Pos(0, 30);
@@ -193,11 +205,13 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     auto* page = root.Add<Kavro::PopupCollectionPack>();
     page->blackPanel = Backdrop(root, "BlackPanel", 0.7f).gameObject();
     UINode body = Panel(root, "MainPanel", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
-    body.Anchor(AnchorPreset::Center).Size(1000, 1560).Pos(0, 40);
+    // Between the top of the window and the bottom bar, as tall as that allows; the grid
+    // scrolls in whatever height is left.
+    body.Anchor(AnchorPreset::CenterStretch).Size(1000, -330).Pos(0, 65);
     page->mainPanel = body.gameObject();
     UINode head = Panel(body, "Header", Shade(kBlue, -0.2f), kBlue, Shade(kBlue, 0.5f));
     head.Anchor(AnchorPreset::Top).Size(760, 150).Pos(0, 60);
-    UINode title = Outlined(head, "Title", "", 66, Shade(kBlue, 0.55f));
+    UINode title = Caption(head, "Title", "", 66, Shade(kBlue, 0.55f));
     title.Stretch();
     page->titleText = title.Get<engine::ui::Text>();
     UINode close = RoundButton(body, "btnClose", "close", kRed, 120);
@@ -217,24 +231,35 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     reward.Anchor(AnchorPreset::TopRight).Pos(-90, -190);
     page->progressRewardBtn = reward.Get<engine::ui::Button>();
     page->rewardAvailableNoti = mark;
-    UINode grid = UIBuilder::Panel(body, "Grid");
-    grid.Anchor(AnchorPreset::Top).Size(940, 1080).Pos(0, -280);
-    grid.With<engine::ui::GridLayoutGroup>([](auto& g) {
-        g.cellSize = {290, 320};
-        g.spacing = {24, 26};
-        g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-        g.constraintCount = Kavro::PopupCollectionPack::kColumns;
-    });
-    page->grid = grid.transform();
+    UINode grid =
+        ScrollingGrid(body, "Grid", {290, 300}, {24, 20}, Kavro::PopupCollectionPack::kColumns);
+    grid.Stretch(20, Kavro::PopupCollectionPack::kGridBottom, 20, 270);
+    page->grid = UIBuilder::Content(grid).transform();
+    page->scroll = grid.Get<engine::ui::ScrollRect>();
+    page->gridView = grid.rect();
     CellTemplate(page);
+    const CardOffer offer{"", "Tile Backs", "", "coin", kBlue};
+    Kavro::IapPackUI* card = PackCard(body, "iapPack", offer, 0, 150);
+    UINode cardNode(card->gameObject());
+    cardNode.Anchor(AnchorPreset::Bottom).Size(940, 150).Pos(0, 155);
+    cardNode.Active(false);
+    page->iapPack = card;
+    page->iapPackIcon = cardNode.Child("IconDisc/Icon").Get<engine::ui::Image>();
+    page->iapPackTitle = cardNode.Child("Title").Get<engine::ui::Text>();
+    page->iapPackContents = cardNode.Child("Contents").Get<engine::ui::Text>();
+    cardNode.Child("IconDisc/Icon").Size(100, 50);
+    // Pack names are longer than the shop's: a smaller, wider title.
+    cardNode.Child("Title").Size(390, 56).Pos(-115, 28).Edit<engine::ui::Text>(
+        [](auto& t) { t.fontSize = 32; });
+    cardNode.Child("Contents").Size(390, 50).Pos(-115, -30);
     UINode left = PillButton(body, "btnLeft", "<", kOrange, 160, 110);
-    left.Anchor(AnchorPreset::Bottom).Pos(-260, 60);
+    left.Anchor(AnchorPreset::Bottom).Pos(-260, 30);
     page->btnLeft = left.Get<engine::ui::Button>();
     UINode right = PillButton(body, "btnRight", ">", kOrange, 160, 110);
-    right.Anchor(AnchorPreset::Bottom).Pos(260, 60);
+    right.Anchor(AnchorPreset::Bottom).Pos(260, 30);
     page->btnRight = right.Get<engine::ui::Button>();
     UINode number = Label(body, "pageText", "1/1", 52, kInk);
-    number.Anchor(AnchorPreset::Bottom).Size(300, 110).Pos(0, 60);
+    number.Anchor(AnchorPreset::Bottom).Size(300, 110).Pos(0, 30);
     page->pageText = number.Get<engine::ui::Text>();
     page->list = list;
     root.Active(false);
@@ -254,7 +279,7 @@ Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas)
     bg.Stretch();
     UINode head = Panel(root, "Header", Shade(kBlue, -0.2f), kBlue, Shade(kBlue, 0.5f));
     head.Anchor(AnchorPreset::Top).Size(640, 150).Pos(0, -150);
-    Outlined(head, "Title", "Tile Backs", 68, Shade(kBlue, 0.55f)).Stretch();
+    Caption(head, "Title", "Tile Backs", 68, Shade(kBlue, 0.55f)).Stretch();
     popup->goldText = GoldPill(root, 170, -60);
     UINode settings = RoundButton(root, "settingButton", "settings", kBlue, 110);
     settings.Anchor(AnchorPreset::TopRight).Pos(-80, -60);
@@ -267,20 +292,16 @@ Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas)
     card.Anchor(AnchorPreset::Top).Size(700, 200).Pos(0, -350);
     Label(card, "Caption", "On your tiles", 40, kInk)
         .Anchor(AnchorPreset::Left)
-        .Size(260, 120)
-        .Pos(150, 0);
+        .Size(280, 120)
+        .Pos(40, 0);
     UINode preview = UIBuilder::Image(card, "previewImage", kWhite);
-    preview.Anchor(AnchorPreset::Right).Size(320, 160).Pos(-190, 0);
+    preview.Anchor(AnchorPreset::Right).Size(320, 160).Pos(-40, 0);
     popup->previewImage = preview.Get<engine::ui::Image>();
-    UINode list = UIBuilder::Panel(root, "Container");
-    list.Anchor(AnchorPreset::Top).Size(1000, 1100).Pos(0, -580);
-    list.With<engine::ui::GridLayoutGroup>([](auto& g) {
-        g.cellSize = {490, 258};
-        g.spacing = {20, 16};
-        g.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-        g.constraintCount = 2;
-    });
-    popup->container = list.transform();
+    // Above the bottom bar; the list scrolls when the window is too short for it.
+    UINode list = ScrollingGrid(root, "List", {490, 258}, {20, 16}, 2);
+    list.Stretch(30, 220, 30, 580);
+    popup->container = UIBuilder::Content(list).transform();
+    popup->scroll = list.Get<engine::ui::ScrollRect>();
     ListButtonTemplate(popup);
     popup->collectionPage = AddCollectionPage(canvas, popup);
     root.Active(false);

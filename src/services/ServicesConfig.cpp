@@ -158,6 +158,7 @@ void ServicesConfig::Read(const JsonAsset& j) {
     }
     j.Read("isTestRemoteConfig", isTestRemoteConfig);
     j.Read("remoteConfigUrl", remoteConfigUrl);
+    j.Read("locationUrl", locationUrl);
     for (const JsonAsset& r : j.Array("remoteConfigs")) remoteConfigs.push_back(ReadRemote(r));
     j.Read("emailSupport", emailSupport);
     j.Read("privacyPolicy", privacyPolicy);

@@ -62,6 +62,9 @@ public:
     // Where the remote-config document (a JSON object of key -> value) is fetched; empty: the
     // remote store answers from its cache and test values only.
     std::string remoteConfigUrl;
+    // The IP-location service's JSON address (answering ipAddress, countryCode, countryName
+    // and region); empty: the player's region stays unknown.
+    std::string locationUrl;
 
     // assets/<name>.json over the defaults, with the event table named by its member
     // "adjustEventConfig" (an asset name; absent or empty: no table). A missing or broken file

@@ -40,6 +40,7 @@
 #include "services/SetUpSdkMock.h"
 #include "services/TimeModule.h"
 #include "services/TimeServerModule.h"
+#include "services/UserLocationIP.h"
 
 namespace Kavro {
 
@@ -75,6 +76,8 @@ void ServicesController::Init() {
     Step("DataSecure");
     m_TimeServer = std::make_unique<TimeServerModule>(*this);
     Step("TimeServer");
+    m_Location = std::make_unique<UserLocationIP>(config->locationUrl, config->GDPR_KEY);
+    Step("Location");
     m_EventCount = std::make_unique<EventCountModule>(*m_DataNormal);
     Step("EventCount");
     m_Retention = std::make_unique<RetentionModule>(
@@ -119,6 +122,10 @@ IJsonService* ServicesController::Json() {
 ITimeService* ServicesController::Time() {
     Init();
     return m_Time.get();
+}
+IUserLocation* ServicesController::Location() {
+    Init();
+    return m_Location.get();
 }
 ITimeServer* ServicesController::TimeServer() {
     Init();

@@ -38,6 +38,7 @@ class ILeaderBoardService;
 class ILoginService;
 class ISetUpSdkService;
 class ITimeService;
+class IUserLocation;
 class IAnalyticABTestService;
 struct ABTestConfig;
 class RetentionModule;
@@ -83,6 +84,8 @@ public:
     IScoreService* Score();
     // The remote-config store; until it is bound, the plain store stands in for it.
     IDataService* DataRemote();
+    // The player's country and region by IP; the game itself never asks it.
+    IUserLocation* Location();
     // The A/B group store; bound by the service-start step, null until then.
     IAnalyticABTestService* ABTest();
 
@@ -100,6 +103,9 @@ public:
     // assets/ServicesConfig.json when it binds without one.
     std::shared_ptr<ServicesConfig> config;
 
+    // Asks the advertising-id client for the device's id when none is held yet (the developer
+    // menu asks when it opens).
+    void ReadAdvertisingId();
     // Asks the time server for "now" at once; a success moves the day counters.
     void RequestTimeServer();
     // The store's rating sheet, when a review token is held.
@@ -195,7 +201,6 @@ private:
     void OnAdsReady();
     void UpdateAds();
     engine::Routine KeepAdsLoaded();
-    void ReadAdvertisingId();
     void InitAnalyticsAndAbTests();
     void BindAbTests();
     void RequestReviewInfo();
@@ -224,6 +229,7 @@ private:
     bool m_BannerWanted = false;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<ITimeServer> m_TimeServer;
+    std::unique_ptr<IUserLocation> m_Location;
     std::unique_ptr<IAnalyticABTestService> m_ABTest;
     std::unique_ptr<IScoreService> m_Score;
     std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;

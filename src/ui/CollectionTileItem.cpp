@@ -96,9 +96,11 @@ void CollectionTileItem::UpdateInteractButton() {
         SetEvent(interactButton.get(), [self, pack] {
             if (!self || !self->page || !self->page->list) return;
             PopupTilebackCollection* list = self->page->list.get();
+            // Rome and New York come with their city packs at home; the shop sells no pack
+            // of backs, so the others are bought from here, like the page's card.
             if (pack == IAPTileAsset::Rome || pack == IAPTileAsset::US)
                 list->GoToCityPack(pack == IAPTileAsset::Rome);
-            else
+            else if (!self->page->BuyPack(pack))
                 list->GoToShop();
         });
     }
@@ -134,7 +136,12 @@ void CollectionTileItem::SetUnequippedLook() {
     if (bgImage && normalBGSprite.valid()) bgImage->sprite = normalBGSprite;
     SetOn(tickIcon, false);
     SetOn(equippedText, false);
-    if (interactButton) interactButton->gameObject()->SetActive(asset != nullptr && !Locked);
+    // A back only money buys has nothing to offer while purchases are not: no button.
+    const bool moneyOnly = asset && asset->buyIAP && !asset->buyWithGold && !Bought;
+    const bool offered = page && page->list && page->list->PurchasesOffered();
+    if (interactButton)
+        interactButton->gameObject()->SetActive(asset != nullptr && !Locked &&
+                                                (!moneyOnly || offered));
 }
 
 void CollectionTileItem::OnBuyItemWithGold() {

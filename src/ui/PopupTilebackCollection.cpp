@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/NavigateButton.h"
 #include "ui/OpenCollectionButton.h"
@@ -87,6 +88,7 @@ void PopupTilebackCollection::BuildList() {
         allButtons.emplace_back(button);
         if (button->CanOpen()) collectionButtons.emplace_back(button);
     }
+    if (scroll) scroll->ScrollToTop();
 }
 
 void PopupTilebackCollection::UpdateGold() {

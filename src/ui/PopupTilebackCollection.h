@@ -18,6 +18,7 @@ class Transform;
 namespace engine::ui {
 class Button;
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine::ui
 
@@ -39,6 +40,7 @@ public:
     std::vector<engine::Ref<OpenCollectionButton>> allButtons;
     int32_t CurrentPageIndex = 1;
     engine::Ref<engine::Transform> container;
+    engine::Ref<engine::ui::ScrollRect> scroll;
     engine::Template buttonTemplate;
     engine::Ref<engine::ui::Text> goldText;
     engine::Ref<engine::ui::Image> previewImage;

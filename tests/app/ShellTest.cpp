@@ -33,7 +33,7 @@ TEST(ShellTest, HeadlessRunsSixHundredFramesQuickly) {
     testing_support::TempFolder folder{"shell"};
     const auto start = std::chrono::steady_clock::now();
     const ProcessResult r =
-        RunDomino("--headless --frames 600 --seed 1 --data-dir " + folder.str());
+        RunDomino("--headless --accept-consent --frames 600 --seed 1 --data-dir " + folder.str());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.status, 0) << r.output;
@@ -83,7 +83,7 @@ TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
         R"({"cmd":"settle"}\n{"cmd":"press","path":"Canvas/ScreenInGame/btnLevelWin"}\n)"
         R"({"cmd":"settle"}\n{"cmd":"press","path":"Canvas/ScreenLevelWin/RewardPanel/noThanksBtn"}\n)";
     const ProcessResult past =
-        RunDomino("--headless --driver --seed 1 --data-dir " + data,
+        RunDomino("--headless --accept-consent --driver --seed 1 --data-dir " + data,
                   "printf '" + win + win + "' | " + env + " DOMINO_TEST_BUTTONS=1");
     ASSERT_EQ(past.status, 0) << past.output;
     ASSERT_EQ(past.output.find("\"ok\":false"), std::string::npos) << past.output;
@@ -97,7 +97,7 @@ TEST(ShellTest, AWindowAtRestSleepsAndARecordingKeepsEveryFrame) {
     EXPECT_LT(run, 6 * 60 / 2) << "a window at rest keeps running frames: " << rest.output;
     // A recording runs every frame at 1/60 s, as its replay will (drawing only what changed).
     const ProcessResult rec =
-        RunDomino("--seconds 2 --frame-stats --seed 1 --record " + folder.str() +
+        RunDomino("--seconds 2 --frame-stats --accept-consent --seed 1 --record " + folder.str() +
                       "/a.rec --data-dir " + folder.str() + "/rec",
                   env);
     ASSERT_EQ(rec.status, 0) << rec.output;
@@ -140,7 +140,7 @@ TEST(ShellTest, AHeadlessRecordingReplaysTheSameInAWindow) {
     std::fputs(commands.c_str(), f);
     std::fclose(f);
     const ProcessResult made = RunDomino(
-        "--headless --driver --seed 7 --clock 2026-01-05T10:00:00 "
+        "--headless --accept-consent --driver --seed 7 --clock 2026-01-05T10:00:00 "
         "--record " +
         rec + " < " + script);
     ASSERT_EQ(made.status, 0) << made.output;

@@ -34,7 +34,8 @@ protected:
     // Runs the game; returns what it printed.
     std::string RunGame(int* status) const {
         return RunCommand(std::string(DOMINO_BINARY_DIR) +
-                              "/domino --headless --frames 60 --data-dir " + dir.path() + " 2>&1",
+                              "/domino --headless --accept-consent --frames 60 --data-dir " +
+                              dir.path() + " 2>&1",
                           status);
     }
 

@@ -6,6 +6,8 @@
 #include "meta/CollectionCatalog.h"
 #include "meta/TileBackLedger.h"
 #include "platform/json/JsonAsset.h"
+#include "shop/IapUtilities.h"
+#include "shop/ProductCatalog.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -143,7 +145,9 @@ TEST(CollectionCatalogTest, BadContentIsLoggedAndMadeSafe) {
             {"tileAsset": ""}]},
         {"collectionType": "Candy", "collectionTileItems": []},
         {"collectionType": "Chivalry", "collectionTileItems": []},
-        {"collectionType": "Pirates"}]})",
+        {"collectionType": "Pirates"}],
+      "packProducts": [{"pack": "Parrot", "productId": "parrot.pack"},
+                       {"pack": "Rome", "productId": ""}]})",
                                           "bad.json"));
     ASSERT_EQ(catalog.packs.size(), 2u);
     const auto& items = catalog.packs[0].collectionTileItems;
@@ -159,8 +163,10 @@ TEST(CollectionCatalogTest, BadContentIsLoggedAndMadeSafe) {
     EXPECT_EQ(TileBackLedger::CountProgress(player, catalog.packs[1]).Text(), "0/0");
     EXPECT_FLOAT_EQ(TileBackLedger::CountProgress(player, catalog.packs[1]).Fill(), 0.0f);
     for (const char* what : {"\"Free\" has a gold price of 0", "-5", "second tile back",
-                             "a second collection", "has no tile backs", "Pirates"})
+                             "a second collection", "has no tile backs", "Pirates",
+                             "\"parrot.pack\" for the pack \"Parrot\"", "for the pack \"Rome\""})
         EXPECT_TRUE(Warned(log, what)) << what;
+    EXPECT_TRUE(catalog.packProducts.empty());
     EXPECT_EQ(catalog.collectionPacksDefault.size(), 2u);
 }
 
@@ -184,6 +190,19 @@ TEST(CollectionCatalogTest, TheShippedCollectionsAreComplete) {
         backs += int(pack.collectionTileItems.size());
     }
     EXPECT_GE(backs, 45);
+    // Every pack a back is sold in has a store product, and that product pays the pack.
+    const Kavro::ProductCatalog products = Kavro::ProductCatalog::Load();
+    for (const auto& pack : catalog->packs)
+        for (const auto& item : pack.collectionTileItems) {
+            if (!item.buyIAP) continue;
+            const Kavro::ProductCatalogItem* product =
+                products.Find(catalog->ProductOf(item.IAPTileAsset));
+            ASSERT_NE(product, nullptr) << item.tileAsset;
+            bool pays = false;
+            for (const auto& payout : product->payouts)
+                pays |= Kavro::IapUtilities::TileBackOfSubtype(payout.subtype) == item.IAPTileAsset;
+            EXPECT_TRUE(pays) << product->id;
+        }
 }
 
 }  // namespace

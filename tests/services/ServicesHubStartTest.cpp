@@ -48,12 +48,12 @@ class ServicesHubStartTest : public testing_support::ServicesTest {};
 TEST_F(ServicesHubStartTest, ModulesAreBoundInTheirOrderAndOnlyOnce) {
     BootHub();
     const std::vector<std::string> expected = {
-        "LogCapture",  "Json",       "Time",          "DataNormal",    "DataSecure",
-        "TimeServer",  "EventCount", "Retention",     "ServiceData",   "AnalyticSaveData",
-        "MilestoneAd", "Pool",       "NewInstall",    "SetUpFirebase", "Placeholders",
-        "Sinks",       "DataRemote", "AdjustSink",    "Adjust",        "SetUpFacebook",
-        "Ads",         "SinkInit",   "AbTests",       "TimeServerUrl", "TimeAuto",      "Ticker",
-        "ReviewInfo"};
+        "LogCapture",       "Json",        "Time",       "DataNormal", "DataSecure",
+        "TimeServer",       "Location",    "EventCount", "Retention",  "ServiceData",
+        "AnalyticSaveData", "MilestoneAd", "Pool",       "NewInstall", "SetUpFirebase",
+        "Placeholders",     "Sinks",       "DataRemote", "AdjustSink", "Adjust",
+        "SetUpFacebook",    "Ads",         "SinkInit",   "AbTests",    "TimeServerUrl",
+        "TimeAuto",         "Ticker",      "ReviewInfo"};
     EXPECT_EQ(Hub()->StartSteps(), expected);
 
     // The sinks in push order, each given the table.
