@@ -164,7 +164,7 @@ template <typename P>
 P* SettingsPopup(engine::Transform* canvas, const std::string& name, bool inGame,
                  Kavro::UISettings* store) {
     P* popup = nullptr;
-    PopupFrame f = Frame(canvas, name, "Settings", kBlue, 860, inGame ? 1140 : 960, &popup);
+    PopupFrame f = Frame(canvas, name, "Settings", kBlue, 860, inGame ? 1290 : 1110, &popup);
     popup->uiSettings = store;
     UINode effects = Row(f.body, "RowSound", "sound", "Sound effects", kOrange, -130);
     UINode fx = Switch(effects, "btnVibration");
@@ -174,12 +174,16 @@ P* SettingsPopup(engine::Transform* canvas, const std::string& name, bool inGame
     UINode mu = Switch(music, "btnSound");
     mu.Anchor(AnchorPreset::Right).Pos(0, 0);
     popup->btnSound = mu.Get<engine::ui::Button>();
-    popup->btnPrivacy = LinkButton(f.body, "btnPrivacy", "privacy", "Privacy", kBlue, -250, -470)
+    UINode stuck = Row(f.body, "RowStuckHint", "feedback", "Say when stuck", kYellow, -430);
+    UINode st = Switch(stuck, "btnStuckHint");
+    st.Anchor(AnchorPreset::Right).Pos(0, 0);
+    popup->btnStuckHint = st.Get<engine::ui::Button>();
+    popup->btnPrivacy = LinkButton(f.body, "btnPrivacy", "privacy", "Privacy", kBlue, -250, -620)
                             .Get<engine::ui::Button>();
-    popup->btnFeedback = LinkButton(f.body, "btnFeedback", "feedback", "Support", kOrange, 0, -470)
+    popup->btnFeedback = LinkButton(f.body, "btnFeedback", "feedback", "Support", kOrange, 0, -620)
                              .Get<engine::ui::Button>();
     popup->btnRestorePurchase =
-        LinkButton(f.body, "btnRestorePurchase", "restore", "Restore", kGreen, 250, -470)
+        LinkButton(f.body, "btnRestorePurchase", "restore", "Restore", kGreen, 250, -620)
             .Get<engine::ui::Button>();
     if constexpr (std::is_same_v<P, Kavro::PopupSettingInGame>) {
         UINode retry = PillButton(f.body, "retryButton", "Retry", kOrange, 560, 140);

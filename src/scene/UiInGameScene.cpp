@@ -12,6 +12,7 @@
 #include "meta/StreakRewardHolder.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/UiLook.h"
@@ -22,6 +23,7 @@
 #include "ui/EffectUI.h"
 #include "ui/GoldGroup.h"
 #include "ui/ScreenInGame.h"
+#include "ui/StuckHint.h"
 
 namespace scene {
 
@@ -187,6 +189,19 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
         helperClaim->effectImg.emplace_back(tile.Get<engine::ui::Image>());
     }
     screen->helperClaimGroup = helperClaim;
+
+    // The word that the board can no longer be cleared, over the helper bar; it takes no taps.
+    UINode hint = Panel(root, "StuckHint", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
+    hint.Anchor(AnchorPreset::Bottom).Size(980, 150).Pos(0, 330);
+    hint.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+    hint.Add<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+    UINode hintText = Label(hint, "Text", Kavro::StuckHint::MESSAGE, 42, kInk);
+    hintText.Stretch(30, 10, 30, 10);
+    hintText.Edit<engine::ui::Text>([](auto& t) { t.raycastTarget = false; });
+    auto* stuck = hint.Add<Kavro::StuckHint>();
+    stuck->text = hintText.Get<engine::ui::Text>();
+    screen->stuckHint = stuck;
+    hint.Active(false);
 
     // The board's keyboard ring, over the board and under the popups.
     UIBuilder::Panel(root, "BoardFocusRing").Stretch().Add<Kavro::BoardFocusRing>();
