@@ -1,0 +1,137 @@
+// The reminder schedule, its file and its showing.
+#include "platform/sdk/LocalNotifications.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Application.h"
+#include "platform/app/Log.h"
+#include "platform/sdk/DesktopNotifier.h"
+
+namespace engine::sdk {
+
+namespace {
+struct State {
+    std::vector<NotificationChannel> channels;
+    std::vector<LocalNotification> scheduled;
+    std::vector<LocalNotification> shown;
+    int permissionRequests = 0;
+    int64_t nextId = 1;
+    bool background = false;
+    bool useDesktop = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    auto& list = S().channels;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const NotificationChannel& c) { return c.id == channel.id; }),
+               list.end());
+    list.push_back(channel);
+}
+
+void LocalNotifications::RequestPermission() {
+    ++S().permissionRequests;
+}
+
+int LocalNotifications::permissionRequests() {
+    return S().permissionRequests;
+}
+
+const std::vector<NotificationChannel>& LocalNotifications::channels() {
+    return S().channels;
+}
+
+int64_t LocalNotifications::Send(LocalNotification n) {
+    n.id = S().nextId++;
+    S().scheduled.push_back(std::move(n));
+    Write();
+    return S().scheduled.back().id;
+}
+
+void LocalNotifications::CancelAll() {
+    S().scheduled.clear();
+    Write();
+}
+
+const std::vector<LocalNotification>& LocalNotifications::scheduled() {
+    return S().scheduled;
+}
+
+const std::vector<LocalNotification>& LocalNotifications::shown() {
+    return S().shown;
+}
+
+void LocalNotifications::SetInBackground(bool background) {
+    S().background = background;
+}
+
+bool LocalNotifications::inBackground() {
+    return S().background;
+}
+
+int LocalNotifications::ShowDue(DateTime nowUtc) {
+    if (!S().background) return 0;
+    auto& list = S().scheduled;
+    int count = 0;
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->fireTimeUtc > nowUtc) {
+            ++it;
+            continue;
+        }
+        const bool onDesktop = S().useDesktop && DesktopNotifier::Show(it->title, it->text);
+        Log::Info(std::string(onDesktop ? "Notification shown: " : "Notification due: ") +
+                  it->title + ": " + it->text);
+        S().shown.push_back(std::move(*it));
+        it = list.erase(it);
+        ++count;
+    }
+    if (count) Write();
+    return count;
+}
+
+void LocalNotifications::set_useDesktop(bool on) {
+    S().useDesktop = on;
+}
+
+std::string LocalNotifications::FilePath() {
+    return (std::filesystem::path(Application::persistentDataPath()) / "notifications.json")
+        .string();
+}
+
+void LocalNotifications::Write() {
+    nlohmann::ordered_json doc;
+    doc["version"] = 1;
+    doc["scheduled"] = nlohmann::ordered_json::array();
+    for (const LocalNotification& n : S().scheduled)
+        doc["scheduled"].push_back({{"id", n.id},
+                                    {"channel", n.channel},
+                                    {"title", n.title},
+                                    {"text", n.text},
+                                    {"fireTimeUtc", n.fireTimeUtc.ToIsoString()}});
+    const std::string path = FilePath();
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << doc.dump(2) << '\n';
+        if (!out) {
+            Log::Warning("Notifications: cannot write " + path);
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) Log::Warning("Notifications: cannot write " + path + ": " + ec.message());
+}
+
+void LocalNotifications::Reset() {
+    S() = State{};
+}
+
+}  // namespace engine::sdk
