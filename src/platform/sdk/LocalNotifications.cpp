@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Application.h"
+#include "platform/app/FileReplace.h"
 #include "platform/app/Log.h"
 #include "platform/sdk/DesktopNotifier.h"
 
@@ -115,19 +115,9 @@ void LocalNotifications::Write() {
                                     {"title", n.title},
                                     {"text", n.text},
                                     {"fireTimeUtc", n.fireTimeUtc.ToIsoString()}});
-    const std::string path = FilePath();
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump(2) << '\n';
-        if (!out) {
-            Log::Warning("Notifications: cannot write " + path);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) Log::Warning("Notifications: cannot write " + path + ": " + ec.message());
+    std::string error;
+    if (!FileReplace::Write(FilePath(), doc.dump(2) + "\n", error))
+        Log::Warning("Notifications: " + error);
 }
 
 void LocalNotifications::Reset() {
