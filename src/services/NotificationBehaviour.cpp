@@ -52,6 +52,7 @@ void NotificationBehaviour::RegisterNotification() {
         }
         n.ScheduleNotification(title, data->GetMessage(id), *span);
     }
+    engine::sdk::LocalNotifications::Commit();
 }
 
 void NotificationBehaviour::OnApplicationPause(bool pause) {
@@ -61,6 +62,7 @@ void NotificationBehaviour::OnApplicationPause(bool pause) {
     } else if (m_IsInit) {
         // Back in the game: a reminder to come back would only disturb the player now.
         Notification().CancelAllNotification();
+        engine::sdk::LocalNotifications::Commit();
     }
 }
 

@@ -21,6 +21,7 @@ struct State {
     int64_t nextId = 1;
     bool background = false;
     bool useDesktop = false;
+    bool dirty = false;
 };
 State& S() {
     static State s;
@@ -51,13 +52,14 @@ const std::vector<NotificationChannel>& LocalNotifications::channels() {
 int64_t LocalNotifications::Send(LocalNotification n) {
     n.id = S().nextId++;
     S().scheduled.push_back(std::move(n));
-    Write();
+    S().dirty = true;
     return S().scheduled.back().id;
 }
 
 void LocalNotifications::CancelAll() {
+    if (S().scheduled.empty()) return;
     S().scheduled.clear();
-    Write();
+    S().dirty = true;
 }
 
 const std::vector<LocalNotification>& LocalNotifications::scheduled() {
@@ -92,7 +94,10 @@ int LocalNotifications::ShowDue(DateTime nowUtc) {
         it = list.erase(it);
         ++count;
     }
-    if (count) Write();
+    if (count) {
+        S().dirty = true;
+        Commit();
+    }
     return count;
 }
 
@@ -105,7 +110,9 @@ std::string LocalNotifications::FilePath() {
         .string();
 }
 
-void LocalNotifications::Write() {
+void LocalNotifications::Commit() {
+    if (!S().dirty) return;
+    S().dirty = false;
     nlohmann::ordered_json doc;
     doc["version"] = 1;
     doc["scheduled"] = nlohmann::ordered_json::array();

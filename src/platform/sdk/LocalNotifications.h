@@ -37,10 +37,13 @@ public:
     static int permissionRequests();
     static const std::vector<NotificationChannel>& channels();
 
-    // Schedules `n` (its id is given here) and writes the schedule file.
+    // Schedules `n` (its id is given here).
     static int64_t Send(LocalNotification n);
-    // Cancels every scheduled reminder and writes the schedule file.
+    // Cancels every scheduled reminder.
     static void CancelAll();
+    // Writes the schedule file when the schedule changed since it was last written: once per
+    // series, not once per reminder, and never for a cancel that found nothing.
+    static void Commit();
     static const std::vector<LocalNotification>& scheduled();
     // Reminders shown so far, in the order they were shown.
     static const std::vector<LocalNotification>& shown();
@@ -55,8 +58,6 @@ public:
     static std::string FilePath();
     static void Reset();
 
-private:
-    static void Write();
 };
 
 }  // namespace engine::sdk
