@@ -4,16 +4,14 @@
 // navigation buttons; then the collection and shop panels the bar opens, and the popups the
 // home buttons open.
 //
-// Where later popups plug in: each popup below that is a PopupComing stands in the UI group's
-// field until its own popup exists. To put the real one in, build it here in its place and set
-// the same field: `popupNoAds` (the no-ads offer; it clears `requiredShowNoAdsPack` when
-// shown). The shop (`popupShop`) and the city packs (`popupCityPack`) are built in
-// UiShopScene.cpp and UiCityPackScene.cpp. The album view ("AlbumView", see UiAlbumScene.cpp)
-// sits over the middle of the screen, reduced while home shows.
+// The shop and the no-ads popup are built in UiShopScene.cpp, the city packs in
+// UiCityPackScene.cpp. The album view ("AlbumView", see UiAlbumScene.cpp) sits over the middle
+// of the screen, reduced while home shows.
 #include <string>
 
 #include "art/CairoCanvas.h"
 #include "art/HomeArt.h"
+#include "art/IconOutline.h"
 #include "art/UiArt.h"
 #include "data/PlayerName.h"
 #include "platform/anim/Animator.h"
@@ -34,7 +32,6 @@
 #include "ui/HomeAlbumView.h"
 #include "ui/NavigateButton.h"
 #include "ui/PopupCollectionPack.h"
-#include "ui/PopupComing.h"
 #include "ui/PopupProfile.h"
 #include "ui/PopupQuitGame.h"
 #include "ui/PopupSettingInGame.h"
@@ -56,8 +53,8 @@ using namespace look;
 namespace {
 
 UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
-                float size) {
-    UINode n = UIBuilder::Image(parent, name, kWhite, HomeArt::Icon(icon));
+                float size, bool onDarkBar = false) {
+    UINode n = UIBuilder::Image(parent, name, kWhite, HomeArt::Icon(icon, onDarkBar));
     n.Size(size, size);
     n.Edit<engine::ui::Image>([](auto& i) {
         i.raycastTarget = false;
@@ -80,30 +77,6 @@ UINode SideButton(engine::Transform* parent, const std::string& name, const std:
     return b;
 }
 
-Kavro::PopupComing* ComingPopup(engine::Transform* canvas, const std::string& name,
-                                const std::string& title, const std::string& icon,
-                                const std::string& body, Color colour) {
-    Kavro::PopupComing* popup = nullptr;
-    PopupFrame f = Frame(canvas, name, title, colour, 860, 820, &popup);
-    popup->title = title;
-    popup->titleText = f.title.Get<engine::ui::Text>();
-    UINode disc = UIBuilder::Image(f.body, "IconDisc", kWhite,
-                                   art::UiArt::Disc(kWhite, kCreamDark, kCreamDark));
-    disc.Anchor(AnchorPreset::Top).Size(240, 240).Pos(0, -200);
-    HomeIcon(disc, "Icon", icon, 170);
-    UINode text = Label(f.body, "Body", body, 46, kInk, false);
-    text.Anchor(AnchorPreset::Center).Size(740, 200).Pos(0, -120);
-    popup->bodyText = text.Get<engine::ui::Text>();
-    UINode ok = PillButton(f.body, "btnOk", "OK", kGreen, 420, 140);
-    ok.Anchor(AnchorPreset::Bottom).Pos(0, 70);
-    ok.Edit<engine::ui::Button>([](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
-    engine::Ref<Kavro::PopupComing> self(popup);
-    ok.Get<engine::ui::Button>()->onClick.AddListener([self] {
-        if (self) self->OnHideClick();
-    });
-    return popup;
-}
-
 Kavro::NavigateButton* NavButton(engine::Transform* bar, const std::string& name,
                                  const std::string& icon, const std::string& caption, float x) {
     const engine::Sprite on =
@@ -120,9 +93,10 @@ Kavro::NavigateButton* NavButton(engine::Transform* bar, const std::string& name
     nav->offBgSprite = off;
     UINode shown = HomeIcon(b, "ShowIcon", icon, 120);
     shown.Anchor(AnchorPreset::Center).Pos(0, 22);
-    UINode hidden = HomeIcon(b, "HideIcon", icon, 104);
+    UINode hidden = HomeIcon(b, "HideIcon", icon, 104, true);
     hidden.Anchor(AnchorPreset::Center).Pos(0, 0);
-    hidden.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0.7f); });
+    // Not dimmed while off (the dark pill, the smaller size and the missing caption say it):
+    // a dimmed light ring would sink into the bar.
     nav->showImage = shown.gameObject();
     nav->hideImage = hidden.gameObject();
     UINode label = Caption(b, "Label", caption, 36, Shade(kYellow, 0.6f));
@@ -150,7 +124,7 @@ UINode Switch(engine::Transform* parent, const std::string& name) {
     look->animator = b.Add<engine::Animator>();
     look->background = b.Get<engine::ui::Image>();
     UINode knob = UIBuilder::Image(b, "Knob", kWhite,
-                                   art::UiArt::Disc(kWhite, kCreamDark, Shade(kCreamDark, 0.5f)));
+                                   art::UiArt::Disc(kWhite, kCreamDark, art::IconOutline::Ink()));
     knob.Anchor(AnchorPreset::Center).Size(84, 84);
     knob.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
     look->knob = knob.rect();
@@ -407,8 +381,6 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
     group->popupSettingInGame =
         SettingsPopup<Kavro::PopupSettingInGame>(canvas, "PopupSettingInGame", true, store);
     group->popupPlayerProfile = ProfilePopup(canvas);
-    group->popupNoAds = ComingPopup(canvas, "PopupNoAds", "No Ads", "no_ads",
-                                    "Play without ads:\nthe offer opens here soon.", kGreen);
     AddLuckyWheelPopup(canvas, group);
     AddCityPackPopup(canvas, group);
     AddShopPopups(canvas, group);

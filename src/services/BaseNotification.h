@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace _KavroModules {
@@ -12,6 +13,7 @@ public:
     static constexpr const char* NOTIFICATION_CHANNEL_ID = "notification_channel";
     virtual ~BaseNotification() = default;
 
+    // Logs, and offers testers "Send Test Notification" (a delay in seconds) in the menu.
     virtual void Init();
     virtual void CancelAllNotification();
     virtual void ScheduleNotification(const std::string& title, const std::string& message,
@@ -21,6 +23,10 @@ public:
     // A tester's extra reminder after this many seconds (0: none).
     int32_t m_CheatCodeShowNotificationTime = 0;
     static const std::string& GameName();
+
+private:
+    // The developer menu's button may be pressed after this notifier is gone.
+    std::shared_ptr<char> m_Alive = std::make_shared<char>();
 };
 
 }  // namespace _KavroModules

@@ -42,11 +42,8 @@ void BasePopup::Show() {
         if (auto* fitter = mainPanel->GetComponent<engine::ui::AspectRatioFitter>())
             fitter->Apply();
     }
-    if (isHaveAnim && mainPanel) {
-        mainPanel->transform()->set_localScale({0.0f, 0.0f, 0.0f});
-        auto open = engine::TransformTweens::Scale(mainPanel->transform(), 1.0f, TWEEN_TIME);
+    if (engine::TweenPtr open = OpenAnimation()) {
         open->SetId(AnimId());
-        open->SetEase(engine::Ease::OutBack);
         open->OnComplete([self] {
             if (self) self->onShowDone.Invoke();
         });
@@ -55,6 +52,21 @@ void BasePopup::Show() {
     }
     onShow.Invoke();
     onHaveFocus.Invoke(true);
+}
+
+engine::TweenPtr BasePopup::OpenAnimation() {
+    if (!isHaveAnim || !mainPanel) return nullptr;
+    mainPanel->transform()->set_localScale({0.0f, 0.0f, 0.0f});
+    auto open = engine::TransformTweens::Scale(mainPanel->transform(), 1.0f, TWEEN_TIME);
+    open->SetEase(engine::Ease::OutBack);
+    return open;
+}
+
+engine::TweenPtr BasePopup::CloseAnimation() {
+    if (!isHaveAnim || !mainPanel) return nullptr;
+    auto shut = engine::TransformTweens::Scale(mainPanel->transform(), 0.0f, TWEEN_TIME);
+    shut->SetEase(engine::Ease::InBack);
+    return shut;
 }
 
 void BasePopup::Hide() {
@@ -67,10 +79,8 @@ void BasePopup::Hide() {
         self->gameObject()->SetActive(false);
         self->onHideDone.Invoke();
     };
-    if (isHaveAnim && mainPanel) {
-        auto shut = engine::TransformTweens::Scale(mainPanel->transform(), 0.0f, TWEEN_TIME);
+    if (engine::TweenPtr shut = CloseAnimation()) {
         shut->SetId(AnimId());
-        shut->SetEase(engine::Ease::InBack);
         shut->OnComplete(close);
     } else {
         close();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/tween/Tween.h"
 #include "ui/ScreenUI.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ public:
 
     // "Anim" + the popup object's instance number.
     std::string AnimId() const;
+
+protected:
+    // The opening and closing animations (filed under AnimId by the caller); null: none, the
+    // popup opens or closes at once. By default the main panel scales open and shut.
+    virtual engine::TweenPtr OpenAnimation();
+    virtual engine::TweenPtr CloseAnimation();
 };
 
 }  // namespace Kavro

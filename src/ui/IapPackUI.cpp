@@ -14,6 +14,8 @@
 #include "shop/InAppPurchaseController.h"
 #include "ui/BasePopup.h"
 #include "ui/PopupPurchaseSuccess.h"
+#include "ui/PopupShop.h"
+#include "ui/ScreenHome.h"
 #include "ui/UIGroup.h"
 
 namespace Kavro {
@@ -27,9 +29,13 @@ bool IapPackUI::IsAvailable() const {
 void IapPackUI::UpdateUi() {
     PlayerSecret* player = PlayerData();
     const bool bought = kind == Kind::Starter && player && player->starterPackBought;
-    if (btnBuy) btnBuy->gameObject()->SetActive(!bought);
-    if (txtPrice) txtPrice->gameObject()->SetActive(!bought);
-    if (groupPurchased) groupPurchased->SetActive(bought);
+    ShowBuy(!bought, bought);
+}
+
+void IapPackUI::ShowBuy(bool buyShown, bool boughtShown) {
+    if (btnBuy) btnBuy->gameObject()->SetActive(buyShown);
+    if (txtPrice) txtPrice->gameObject()->SetActive(buyShown);
+    if (groupPurchased) groupPurchased->SetActive(boughtShown);
 }
 
 void IapPackUI::Awake() {
@@ -94,29 +100,52 @@ void IapPackUI::BaseSuccess() {
     if (onPurchaseSuccess) onPurchaseSuccess();
 }
 
-void IapPackUI::OnPurchaseSuccess() {
+void IapPackUI::CelebrateThen(std::function<void()> onClose) {
     UIGroup* ui = UI();
     auto* popup =
         ui ? dynamic_cast<PopupPurchaseSuccess*>(ui->popupPurchaseSuccess.get()) : nullptr;
-    engine::Ref<IapPackUI> self(this);
-    if (kind == Kind::Currency) {
-        BaseSuccess();
-        if (popup) popup->Show(id, nullptr);
-        return;
-    }
-    // One-time offers are marked bought when the player closes the celebration.
-    auto onClose = [self] {
-        if (!self) return;
-        self->BaseSuccess();
-        if (PlayerSecret* player = self->PlayerData()) player->starterPackBought = true;
-        EventController::RaiseEvent(EventList::SAVE_DATA, EventParam());
-        self->UpdateUi();
-    };
     if (popup) {
-        popup->Show(id, onClose);
-    } else {
+        popup->Show(id, std::move(onClose));
+    } else if (onClose) {
         onClose();
     }
+}
+
+void IapPackUI::OnPurchaseSuccess() {
+    if (kind == Kind::Currency) {
+        BaseSuccess();
+        CelebrateThen(nullptr);
+        return;
+    }
+    engine::Ref<IapPackUI> self(this);
+    CelebrateThen([self] {
+        if (!self) return;
+        self->BaseSuccess();
+        self->AfterAdsOffer();
+        if (PlayerSecret* player = self->PlayerData()) player->starterPackBought = true;
+        self->Save();
+        self->UpdateUi();
+    });
+}
+
+void IapPackUI::AfterAdsOffer() {
+    if (ScreenHome* home = Home()) home->HideNoAdsButton();
+    UIGroup* ui = UI();
+    if (ui && ui->popupNoAds && ui->popupNoAds->IsShow) ui->popupNoAds->Hide();
+}
+
+void IapPackUI::Save() {
+    EventController::RaiseEvent(EventList::SAVE_DATA, EventParam());
+}
+
+PopupShop* IapPackUI::Shop() const {
+    UIGroup* ui = UI();
+    return ui ? dynamic_cast<PopupShop*>(ui->popupShop.get()) : nullptr;
+}
+
+ScreenHome* IapPackUI::Home() const {
+    UIGroup* ui = UI();
+    return ui ? dynamic_cast<ScreenHome*>(ui->screenHome.get()) : nullptr;
 }
 
 void IapPackUI::OnPurchaseFail() {

@@ -3,8 +3,10 @@
 // themselves are paid by the purchase controller before the card hears of the success.
 //
 // Kinds differ in when they are offered and what a success marks as bought: a plain currency
-// pack (`Kind::Currency`), and the one-time starter pack (`Kind::Starter`, offered until
-// `starterPackBought`, which the success popup's close sets).
+// pack (`Kind::Currency`), the one-time starter pack (`Kind::Starter`, offered until
+// `starterPackBought`), and the ad-removal offers, each a subclass (RemoveAdsPackUI,
+// RemoveAdsBundlePackUI, DiscountPackUI). One-time offers are marked bought when the player
+// closes the success popup.
 #pragma once
 
 #include <functional>
@@ -24,6 +26,9 @@ class Text;
 
 namespace Kavro {
 
+class PopupShop;
+class ScreenHome;
+
 class IapPackUI : public _BaseBehaviour {
 public:
     enum class Kind { Currency, Starter };
@@ -37,9 +42,9 @@ public:
     std::string m_Position;
     std::function<void()> onPurchaseSuccess, onPurchaseFail;
 
-    bool IsAvailable() const;
-    void UpdateUi();
-    void OnPurchaseSuccess();
+    virtual bool IsAvailable() const;
+    virtual void UpdateUi();
+    virtual void OnPurchaseSuccess();
     void OnPurchaseFail();
 
     void Awake() override;
@@ -47,8 +52,21 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+protected:
     void BaseSuccess();
+    // Shows the success popup for this card's product; `onClose` runs when the player closes it
+    // (at once when there is no popup).
+    void CelebrateThen(std::function<void()> onClose);
+    // The buy button with its price, or the bought group.
+    void ShowBuy(bool buyShown, bool boughtShown);
+    // What every one-time offer's success does besides its own flag: the home screen's no-ads
+    // button goes, and so does the no-ads popup.
+    void AfterAdsOffer();
+    void Save();
+    PopupShop* Shop() const;
+    ScreenHome* Home() const;
+
+private:
     void Listen(bool on);
 
     bool m_Wired = false;

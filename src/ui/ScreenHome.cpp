@@ -272,6 +272,10 @@ void ScreenHome::BackFromAlbum() {
     if (backGround) engine::TransformTweens::Scale(backGround->transform(), 1.0f, MOVE_TIME);
 }
 
+void ScreenHome::HideNoAdsButton() {
+    if (noAdsPackage) noAdsPackage->gameObject()->SetActive(false);
+}
+
 void ScreenHome::HideRomePackButton() {
     HidePackButton(romeIAPPackBtn.get());
 }

@@ -75,6 +75,8 @@ public:
     void UpdatePlayerProfile();
     void PrepareShowAlbum();
     void BackFromAlbum();
+    // After an ad-removal offer is bought; the next showing puts it back while ads still show.
+    void HideNoAdsButton();
     void HideRomePackButton();
     void HideNewyorkPackButton();
     void MoveLeft(std::function<void()> onComplete = {});

@@ -11,7 +11,8 @@ using Kavro::Pool;
 using testing_support::json;
 
 constexpr const char* kShopTab = "Canvas/BottomBar/shopButton";
-constexpr const char* kGoldPack = "Canvas/PopupShop/Cards/Pack0/btnBuy";
+const std::string kCards = "Canvas/PopupShop/MainPanel/Cards/Viewport/Content/";
+const std::string kGoldPack = kCards + "Pack0/btnBuy";
 constexpr const char* kConfirm = "Canvas/PopupStoreConfirm/MainPanel/confirmBtn";
 constexpr const char* kCancel = "Canvas/PopupStoreConfirm/MainPanel/cancelBtn";
 constexpr const char* kSuccess = "Canvas/PopupPurchaseSuccess";
@@ -31,8 +32,8 @@ TEST_F(ShopScreenTest, BuyAGoldPackFromHome) {
     const int gold = Pool::Get<PlayerSecret>()->gold;
     Press(kShopTab);
     ASSERT_TRUE(Active("Canvas/PopupShop"));
-    EXPECT_EQ(TextOf(std::string(kGoldPack) + "/txtPrice"), "$1.99");
-    EXPECT_TRUE(Active("Canvas/PopupShop/Cards/StarterPack"));
+    EXPECT_EQ(TextOf(kGoldPack + "/txtPrice"), "$1.99");
+    EXPECT_TRUE(Active(kCards + "StarterPack"));
     Press(kGoldPack);
     ASSERT_TRUE(Active(kConfirm));
     EXPECT_EQ(TextOf("Canvas/PopupStoreConfirm/MainPanel/Question"), "Buy 500 Gold for $1.99?");
@@ -68,7 +69,7 @@ TEST_F(ShopScreenTest, CancelOrAFailedPaymentShowsTheFailPopupAndPaysNothing) {
 TEST_F(ShopScreenTest, TheStarterPackLeavesTheShopOnceBought) {
     ReturningPlayer(9);
     Press(kShopTab);
-    Press("Canvas/PopupShop/Cards/StarterPack/btnBuy");
+    Press(kCards + "StarterPack/btnBuy");
     Press(kConfirm);
     Frames();
     ASSERT_TRUE(Active(kSuccess));
@@ -76,10 +77,10 @@ TEST_F(ShopScreenTest, TheStarterPackLeavesTheShopOnceBought) {
     EXPECT_FALSE(Pool::Get<PlayerSecret>()->starterPackBought);
     Press(std::string(kSuccess) + "/MainPanel/btnContinue");
     EXPECT_TRUE(Pool::Get<PlayerSecret>()->starterPackBought);
-    EXPECT_FALSE(Active("Canvas/PopupShop/Cards/StarterPack"));
+    EXPECT_FALSE(Active(kCards + "StarterPack"));
     ReturningPlayer(9);
     Press(kShopTab);
-    EXPECT_FALSE(Active("Canvas/PopupShop/Cards/StarterPack"));
+    EXPECT_FALSE(Active(kCards + "StarterPack"));
 }
 
 }  // namespace

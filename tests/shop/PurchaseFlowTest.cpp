@@ -268,15 +268,38 @@ TEST_F(PurchaseFlowTest, KillBetweenTheSaveAndTheConfirmationPaysOnce) {
     in.close();
     ASSERT_TRUE(store["pending"].empty());
     const int next = store["nextTransaction"];
-    store["pending"].push_back({{"transactionId", "DESKTOP." + std::to_string(next - 1)},
-                                {"productId", "com.domino.velmora.gold.1"},
-                                {"receipt", "{}"}});
+    const std::string tag = store["tag"];
+    store["pending"].push_back(
+        {{"transactionId", "DESKTOP." + tag + "." + std::to_string(next - 1)},
+         {"productId", "com.domino.velmora.gold.1"},
+         {"receipt", "{}"}});
     std::ofstream(data / "store.json") << store.dump();
     Boot();
     Frames();
     EXPECT_EQ(Player().gold, gold + 500);
     EXPECT_TRUE(successes.empty());
     EXPECT_TRUE(Ok({{"cmd", "store"}})["pending"].empty());
+}
+
+// A store that starts afresh counts its transactions from the start again; the game has
+// delivered the old ones and must not take a new purchase for one of them.
+TEST_F(PurchaseFlowTest, AStoreStartedAfreshNeverSwallowsTheNextPurchase) {
+    for (const char* how : {"damaged", "deleted"}) {
+        SCOPED_TRACE(how);
+        Boot();
+        const int gold = Player().gold;
+        Buy("com.domino.velmora.gold.1");
+        ASSERT_EQ(Player().gold, gold + 500);
+        Stop();
+        if (std::string(how) == "damaged")
+            std::ofstream(data / "store.json") << "{ not json";
+        else
+            std::filesystem::remove(data / "store.json");
+        Boot();
+        Buy("com.domino.velmora.gold.1");
+        EXPECT_EQ(Player().gold, gold + 1000);
+        EXPECT_EQ(successes.size(), 1u);
+    }
 }
 
 TEST_F(PurchaseFlowTest, RestoreGivesBackWhatIsOwnedAndTheBundlesCurrency) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "platform/app/Application.h"
@@ -31,6 +32,9 @@ struct State {
     std::set<std::string> owned;
     std::vector<PendingEntry> pending;
     int64_t nextTransaction = 1;
+    // Names this store file's transactions, so that a store started afresh (no file, or a
+    // damaged one) never hands out an id the game has already delivered and would skip.
+    std::string tag;
     std::deque<StoreOutcome> script;
     std::string isoCode = "USD";
     std::string symbol = "$";
@@ -41,6 +45,18 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+bool IsTag(const std::string& t) {
+    return t.size() == 16 && t.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string NewTag() {
+    std::random_device device;
+    std::uniform_int_distribution<int> nibble(0, 15);
+    std::string tag(16, '0');
+    for (char& c : tag) c = "0123456789abcdef"[nibble(device)];
+    return tag;
 }
 
 // Two decimals with thousands grouping, as store price strings are written.
@@ -122,6 +138,7 @@ void ReadStoreFile(const std::string& path) {
                 s.pending.push_back(std::move(e));
             }
             s.nextTransaction = std::max<int64_t>(1, j.value("nextTransaction", int64_t{1}));
+            if (const std::string tag = j.value("tag", std::string()); IsTag(tag)) s.tag = tag;
         } catch (const std::exception& e) {
             ok = false;
         }
@@ -134,6 +151,7 @@ void ReadStoreFile(const std::string& path) {
                      " and the store starts with nothing owned or pending");
         s.owned.clear();
         s.pending.clear();
+        s.tag.clear();
     }
 }
 
@@ -170,8 +188,10 @@ void DesktopStore::Initialize(std::vector<StoreProductDefinition> products) {
     s.products.clear();
     s.owned.clear();
     s.pending.clear();
+    s.tag.clear();
     for (auto& p : products) s.products[p.id] = std::move(p);
     ReadStoreFile(FilePath());
+    if (s.tag.empty()) s.tag = NewTag();
     ReadScript(Application::persistentDataPath() + "/test_store.json");
     s.initialized = true;
     // Purchases finished in an earlier run but never confirmed by the game come again now.
@@ -209,7 +229,7 @@ void DesktopStore::InitiatePurchase(const std::string& productId) {
         auto product = st.products.find(productId);
         if (product == st.products.end()) return Fail(productId, StoreFailure::ProductUnavailable);
         PendingEntry e;
-        e.tx.transactionId = "DESKTOP." + std::to_string(st.nextTransaction++);
+        e.tx.transactionId = "DESKTOP." + st.tag + "." + std::to_string(st.nextTransaction++);
         e.tx.productId = productId;
         e.tx.receipt = MakeReceipt(e.tx.transactionId, productId);
         e.heldForNextStart = outcome == StoreOutcome::Pending;
@@ -299,6 +319,7 @@ void DesktopStore::Save() {
                                 {"productId", e.tx.productId},
                                 {"receipt", e.tx.receipt}});
     j["nextTransaction"] = s.nextTransaction;
+    j["tag"] = s.tag;
     std::string error;
     if (!FileReplace::Write(FilePath(), j.dump(1), error)) Log::Error("DesktopStore: " + error);
 }
