@@ -1,7 +1,7 @@
 // The keyboard and the stuck check on big shipped boards: one move of the board's ring, the
 // solver's search for one verdict at a level's start (nodes counted), the time from a move to
-// its verdict taken in on the main thread (the worker thread between), and one frame of the
-// game while a search runs beside it.
+// its verdict taken in on the main thread (the worker thread between), what the check reads
+// as a level opens, and one frame of the game while a search runs beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +19,7 @@
 #include "framework/GameConfig.h"
 #include "framework/Pool.h"
 #include "levels/AssetRules.h"
+#include "levels/BoardSolver.h"
 #include "levels/Solver.h"
 #include "platform/app/LatestJobRunner.h"
 #include "platform/time/Time.h"
@@ -133,6 +134,24 @@ void BM_MoveToVerdictOn120Tiles(benchmark::State& state) {
     engine::Time::set_framesReproducible(true);
 }
 BENCHMARK(BM_MoveToVerdictOn120Tiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the check reads on the main thread as a level opens (who covers whom, from the board's
+// own colliders), on the largest shipped board.
+void BM_StuckCheckOpensLevel(benchmark::State& state) {
+    bench::BootedGame& g = bench::TheGame();
+    Kavro::GamePlayGroup* board = ShippedLevelInPlay(g, 187);
+    if (!board) {
+        state.SkipWithError("no board in play");
+        return;
+    }
+    levels::BoardSolver solver;
+    for (auto _ : state) {
+        solver.OpenLevel(*board);
+        benchmark::DoNotOptimize(solver.level());
+    }
+    state.counters["tiles"] = static_cast<double>(board->listDomino.size());
+}
+BENCHMARK(BM_StuckCheckOpensLevel)->Unit(benchmark::kMillisecond);
 
 // One frame of the game on the 120-tile board while the solver searches the largest board on
 // its thread (1), and without a search (0).
