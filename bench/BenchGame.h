@@ -1,5 +1,5 @@
 // What several benchmarks start from: the 150-tile full board, and the real game booted
-// headless with a fixed seed and clock in a data folder of its own.
+// headless with a fixed seed and clock in a data folder of its own, on level 1 or at home.
 #pragma once
 
 #include <unistd.h>
@@ -9,11 +9,15 @@
 
 #include "app/ClockSetting.h"
 #include "app/Driver.h"
+#include "app/GameStep.h"
 #include "board/LevelData.h"
+#include "data/PlayerSecret.h"
+#include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/sdk/AnalyticsFile.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scene/GameScene.h"
 #include "services/ConsentController.h"
@@ -58,7 +62,13 @@ struct BootedGame {
         scene.Load(scene::BuildGameScene);
         driver.Handle(R"({"cmd":"settle"})");
     }
-    ~BootedGame() { std::filesystem::remove_all(folder); }
+    ~BootedGame() {
+        // The analytics writer may still be appending to files in the folder.
+        engine::sdk::AnalyticsFile::Flush();
+        std::filesystem::remove_all(folder);
+    }
+    // One frame at the game's fixed step.
+    void Frame() { app::GameStep::Frame(scene, app::GameStep::kFrameSeconds); }
     std::filesystem::path folder;
     engine::Scene scene;
     app::Driver driver{scene};
@@ -67,6 +77,14 @@ struct BootedGame {
 // One booted game per process: the game's registries are process-wide.
 inline BootedGame& TheGame() {
     static BootedGame game("game");
+    return game;
+}
+
+// The booted game with a player on level 9, past the first levels that lead straight back to
+// the board, so that the home screen and the album are where a player would meet them.
+inline BootedGame& GameAtHome() {
+    BootedGame& game = TheGame();
+    if (auto* player = Kavro::Pool::Get<Kavro::PlayerSecret>()) player->level = 9;
     return game;
 }
 

@@ -1,104 +1,116 @@
-// The album, game logic and art: drawing one picture's pieces into images (what the first
-// opening near a picture costs), all the pictures in a row, showing the album from home (every
-// picture loaded from the record), and one print step.
+// The album, game logic and art: drawing the pictures' pieces into images (all of them in a row,
+// with the slowest single picture, which is what one frame may have to draw), showing the album
+// from home, the frames in which the album opens from home with no art drawn yet, and one print
+// step.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
+#include <algorithm>
+#include <chrono>
 
-#include <filesystem>
-
-#include "app/ClockSetting.h"
-#include "app/GameStep.h"
+#include "BenchGame.h"
 #include "art/AlbumArt.h"
 #include "data/PlayerSecret.h"
 #include "framework/Pool.h"
 #include "meta/AlbumCatalogue.h"
 #include "meta/AlbumData.h"
 #include "meta/AlbumManager.h"
-#include "platform/app/Application.h"
-#include "platform/app/Log.h"
-#include "platform/app/Random.h"
-#include "platform/core/Scene.h"
-#include "platform/store/PlayerPrefs.h"
-#include "scene/GameScene.h"
-#include "services/ConsentController.h"
 #include "ui/ScreenHome.h"
 #include "ui/UIGroup.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+constexpr int kArtPixels = 512;  // as the album draws them
+
+double MillisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
 
 const std::vector<Kavro::AlbumPictureInfo>& Pictures() {
     static const auto pictures = Kavro::AlbumCatalogue::Load(&art::AlbumArt::HasDrawing);
     return pictures;
 }
 
-void BM_AlbumDrawOnePicture(benchmark::State& state) {
-    const auto& p = Pictures().front();
-    for (auto _ : state) benchmark::DoNotOptimize(art::AlbumArt::Render(p.drawing, p.pieces, 512));
-}
-BENCHMARK(BM_AlbumDrawOnePicture)->Unit(benchmark::kMillisecond);
-
 void BM_AlbumDrawEveryPicture(benchmark::State& state) {
+    double slowest = 0;
     for (auto _ : state)
-        for (const auto& p : Pictures())
-            benchmark::DoNotOptimize(art::AlbumArt::Render(p.drawing, p.pieces, 512));
+        for (const auto& p : Pictures()) {
+            const auto start = SteadyClock::now();
+            benchmark::DoNotOptimize(art::AlbumArt::Render(p.drawing, p.pieces, kArtPixels));
+            slowest = std::max(slowest, MillisecondsSince(start));
+        }
     state.counters["pictures"] = static_cast<double>(Pictures().size());
+    state.counters["slowest_picture_ms"] = slowest;
 }
 BENCHMARK(BM_AlbumDrawEveryPicture)->Unit(benchmark::kMillisecond);
 
-struct Game {
-    Game() {
-        engine::Log::set_printing(false);
-        folder = fs::temp_directory_path() / ("domino-album-bench-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        engine::Application::set_persistentDataPath(folder.string());
-        engine::PlayerPrefs::UseFile((folder / engine::PlayerPrefs::kFileName).string());
-        engine::Random::InitState(7);
-        app::ClockSetting::Parse("2026-01-05T10:00:00Z")->Apply();
-        // A measured start is one past the consent screen, as every start after the first.
-        Kavro::ConsentController::s_AcceptForTools = true;
-        scene.Load(scene::BuildGameScene);
-        for (int i = 0; i < 120; ++i) Frame();
-        player = Kavro::Pool::Get<Kavro::PlayerSecret>();
-        player->level = 9;
-        auto* home = Kavro::Pool::Get<Kavro::ScreenHome>();
-        album = dynamic_cast<Kavro::AlbumManager*>(home->albumManager.get());
-    }
-    ~Game() { fs::remove_all(folder); }
-    void Frame() { app::GameStep::Frame(scene, app::GameStep::kFrameSeconds); }
-    fs::path folder;
-    engine::Scene scene;
-    Kavro::PlayerSecret* player = nullptr;
-    Kavro::AlbumManager* album = nullptr;
-};
-
-Game& TheGame() {
-    static Game game;
-    return game;
+Kavro::AlbumManager* Album() {
+    bench::GameAtHome();
+    auto* home = Kavro::Pool::Get<Kavro::ScreenHome>();
+    return home ? dynamic_cast<Kavro::AlbumManager*>(home->albumManager.get()) : nullptr;
 }
 
+// The home screen shown again, the album's art already drawn; a frame between showings lets
+// the tweens of the last one end, as they would between two visits home.
 void BM_AlbumShowFromHome(benchmark::State& state) {
-    Game& g = TheGame();
-    g.album->ShowAlbumHomeScene();  // the art of the first pictures drawn once, untimed
-    for (auto _ : state) g.album->ShowAlbumHomeScene();
+    bench::BootedGame& g = bench::GameAtHome();
+    Kavro::AlbumManager* album = Album();
+    album->ShowAlbumHomeScene();
+    for (auto _ : state) {
+        album->ShowAlbumHomeScene();
+        state.PauseTiming();
+        for (int i = 0; i < 30; ++i) g.Frame();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_AlbumShowFromHome)->Unit(benchmark::kMicrosecond);
 
-void BM_AlbumPrintStep(benchmark::State& state) {
-    Game& g = TheGame();
-    g.player->tileDrawAlbum = 1 << 30;
-    g.album->GoInAlbumCollection(false);
+// The album opened from home when none of its art is drawn: the press and the frame right after
+// it (timed), then the frames until the neighbours' art is drawn too, the longest of which is
+// reported. Everything the album had drawn is let go first, untimed.
+void BM_AlbumOpenWithNoArt(benchmark::State& state) {
+    bench::BootedGame& g = bench::GameAtHome();
+    auto* ui = Kavro::Pool::Get<Kavro::UIGroup>();
+    ui->ShowScreen(ui->ScreenHome());
+    Kavro::AlbumManager* album = Album();
+    double longest = 0;
     for (auto _ : state) {
-        g.album->OnHoldToPrintButtonClick();
+        state.PauseTiming();
+        for (int32_t i = 0; i < album->AlbumCount(); ++i) album->releaseArt(i);
+        state.ResumeTiming();
+        const auto start = SteadyClock::now();
+        album->ShowCollection();
+        g.Frame();
+        longest = std::max(longest, MillisecondsSince(start));
+        state.PauseTiming();
+        for (int i = 0; i < 30; ++i) {
+            const auto frame = SteadyClock::now();
+            g.Frame();
+            longest = std::max(longest, MillisecondsSince(frame));
+        }
+        album->ShowAlbumHomeScene();
+        for (int i = 0; i < 30; ++i) g.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_AlbumOpenWithNoArt)->Unit(benchmark::kMillisecond);
+
+void BM_AlbumPrintStep(benchmark::State& state) {
+    bench::BootedGame& g = bench::GameAtHome();
+    Kavro::AlbumManager* album = Album();
+    auto* player = Kavro::Pool::Get<Kavro::PlayerSecret>();
+    player->tileDrawAlbum = 1 << 30;
+    album->GoInAlbumCollection(false);
+    for (auto _ : state) {
+        album->OnHoldToPrintButtonClick();
         state.PauseTiming();
         // A finished picture would stop the printing: start it again from nothing.
-        if (g.album->currentAlbum && g.album->currentAlbum->isDone) {
-            g.player->playerAlbumData.reset();
-            g.player->InitDataAlBum();
-            g.player->currentAlbum = 0;
-            g.album->GoInAlbumCollection(false);
+        if (album->currentAlbum && album->currentAlbum->isDone) {
+            player->playerAlbumData.reset();
+            player->InitDataAlBum();
+            player->currentAlbum = 0;
+            album->GoInAlbumCollection(false);
         }
         g.Frame();
         state.ResumeTiming();

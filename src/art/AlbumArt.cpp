@@ -4,7 +4,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "art/AlbumDrawings.h"
 #include "art/AlbumPainter.h"
@@ -21,24 +23,37 @@ struct Box {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
-Box Bounds(const engine::PixelBuffer& p) {
-    Box b{p.width, p.height, 0, 0};
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x)
-            if (p.At(x, y)[3] > 8) {
-                b.x0 = std::min(b.x0, x);
-                b.y0 = std::min(b.y0, y);
-                b.x1 = std::max(b.x1, x + 1);
-                b.y1 = std::max(b.y1, y + 1);
-            }
-    return b;
+// The box a part's ink covers, from the part recorded as vector commands: no pixels are
+// touched, so only that box is rasterised afterwards. Nothing when the drawing lacks the part.
+std::optional<Box> InkBox(const AlbumArt::Drawing& drawing, int size, std::string_view part) {
+    const cairo_rectangle_t bounds{0, 0, static_cast<double>(size), static_cast<double>(size)};
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &bounds);
+    cairo_t* cr = cairo_create(surface);
+    bool known = false;
+    {
+        AlbumPainter painter(cr, size, false);
+        known = drawing(painter, part);
+    }
+    cairo_destroy(cr);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(surface, &x, &y, &w, &h);
+    cairo_surface_destroy(surface);
+    if (!known) return std::nullopt;
+    if (w <= 0 || h <= 0) return Box{0, 0, 0, 0};
+    return Box{std::clamp(static_cast<int>(std::floor(x)), 0, size),
+               std::clamp(static_cast<int>(std::floor(y)), 0, size),
+               std::clamp(static_cast<int>(std::ceil(x + w)), 0, size),
+               std::clamp(static_cast<int>(std::ceil(y + h)), 0, size)};
 }
 
-engine::PixelBuffer Crop(const engine::PixelBuffer& p, const Box& b) {
-    engine::PixelBuffer out(b.x1 - b.x0, b.y1 - b.y0);
-    for (int y = 0; y < out.height; ++y)
-        std::copy_n(p.At(b.x0, b.y0 + y), static_cast<size_t>(out.width) * 4, out.At(0, y));
-    return out;
+// Drawing the part again straight into its box costs less than replaying the recording.
+engine::PixelBuffer Rasterise(const AlbumArt::Drawing& drawing, int size, bool ghost,
+                              std::string_view part, const Box& b) {
+    CairoCanvas canvas(b.x1 - b.x0, b.y1 - b.y0);
+    cairo_translate(canvas.cr(), -b.x0, -b.y0);
+    AlbumPainter painter(canvas.cr(), size, ghost);
+    drawing(painter, part);
+    return canvas.Pixels();
 }
 
 bool DrawPart(const AlbumArt::Drawing& drawing, cairo_t* cr, int size, bool ghost,
@@ -84,26 +99,20 @@ AlbumArt::PictureImages AlbumArt::Render(const std::string& name,
     }
     for (const std::string& part : parts) {
         PieceImages piece;
-        CairoCanvas fill(size, size);
-        if (!DrawPart(*drawing, fill.cr(), size, false, part)) {
+        const std::optional<Box> box = InkBox(*drawing, size, part);
+        if (!box) {
             engine::Log::Warning("album art: drawing \"" + name + "\" has no part \"" + part +
                                  "\"");
             out.pieces.push_back(std::move(piece));
             continue;
         }
-        CairoCanvas ghost(size, size);
-        DrawPart(*drawing, ghost.cr(), size, true, part);
-        const engine::PixelBuffer fillPixels = fill.Pixels();
-        Box box = Bounds(fillPixels);
-        const Box ghostBox = Bounds(ghost.Pixels());
-        if (!ghostBox.empty() && !box.empty())
-            box = {std::min(box.x0, ghostBox.x0), std::min(box.y0, ghostBox.y0),
-                   std::max(box.x1, ghostBox.x1), std::max(box.y1, ghostBox.y1)};
-        if (!box.empty()) {
-            piece.fill = Crop(fillPixels, box);
-            piece.outline = Crop(ghost.Pixels(), box);
-            piece.x = box.x0;
-            piece.y = box.y0;
+        // The ghost draws the same shapes with thinner lines and no shine, so it fits the
+        // printed piece's box.
+        if (!box->empty()) {
+            piece.fill = Rasterise(*drawing, size, false, part, *box);
+            piece.outline = Rasterise(*drawing, size, true, part, *box);
+            piece.x = box->x0;
+            piece.y = box->y0;
         }
         out.pieces.push_back(std::move(piece));
     }

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "art/AlbumDrawings.h"
-#include "art/CairoCanvas.h"
 #include "art/AlbumPainter.h"
+#include "art/CairoCanvas.h"
 
 namespace art {
 

@@ -27,12 +27,10 @@ void AlbumPainter::FillAndOutline(engine::Color c) {
     if (m_Ghost) {
         cairo_set_source_rgba(m_Cr, kGhostFill.r, kGhostFill.g, kGhostFill.b, kGhostFill.a);
         cairo_fill_preserve(m_Cr);
-        const double dash[] = {1.6, 1.2};
-        cairo_set_dash(m_Cr, dash, 2, 0);
+        // A solid edge: dashed strokes cost cairo about twice as much as the rest of a piece.
         cairo_set_line_width(m_Cr, 0.7);
         cairo_set_source_rgba(m_Cr, kGhostLine.r, kGhostLine.g, kGhostLine.b, kGhostLine.a);
         cairo_stroke(m_Cr);
-        cairo_set_dash(m_Cr, nullptr, 0, 0);
         return;
     }
     double x0, y0, x1, y1;

@@ -1,6 +1,6 @@
 // The brush of the album pictures: shapes on a 100 x 100 board with the pictures' cartoon look
 // (soft top-to-bottom shading and a dark outline in the fill's own hue). In ghost mode every
-// shape is drawn as a faint silhouette with a dashed edge, which is how a piece not yet
+// shape is drawn as a faint silhouette with a thin edge, which is how a piece not yet
 // printed shows its outline.
 #pragma once
 

@@ -3,7 +3,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace art {
 
@@ -20,23 +22,46 @@ CairoCanvas::~CairoCanvas() {
     cairo_surface_destroy(m_Surface);
 }
 
+namespace {
+
+// Straight channel values by (alpha, premultiplied channel), rounded as (c * 255 + a / 2) / a:
+// a table lookup in place of three divisions per pixel.
+struct Straighten {
+    uint8_t value[256][256];
+    Straighten() {
+        for (uint32_t a = 0; a < 256; ++a)
+            for (uint32_t c = 0; c < 256; ++c)
+                value[a][c] = uint8_t(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
+    }
+};
+
+}  // namespace
+
 engine::PixelBuffer CairoCanvas::Pixels() const {
+    static const Straighten kStraighten;
     cairo_surface_flush(m_Surface);
     const unsigned char* data = cairo_image_surface_get_data(m_Surface);
     const int stride = cairo_image_surface_get_stride(m_Surface);
     engine::PixelBuffer out(m_Width, m_Height);
     for (int y = 0; y < m_Height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < m_Width; ++x) {
+        uint8_t* p = out.At(0, y);
+        for (int x = 0; x < m_Width; ++x, p += 4) {
             const uint32_t v = row[x];
             const uint32_t a = v >> 24;
-            uint8_t* p = out.At(x, y);
-            auto straight = [a](uint32_t c) {
-                return uint8_t(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
-            };
-            p[0] = straight((v >> 16) & 0xFF);
-            p[1] = straight((v >> 8) & 0xFF);
-            p[2] = straight(v & 0xFF);
+            // Most art is fully opaque or fully clear: no arithmetic for those.
+            if (a == 0) continue;
+            const uint32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+            if (a == 255) {
+                p[0] = uint8_t(r);
+                p[1] = uint8_t(g);
+                p[2] = uint8_t(b);
+            } else {
+                const uint8_t* straight = kStraighten.value[a];
+                p[0] = straight[r];
+                p[1] = straight[g];
+                p[2] = straight[b];
+            }
             p[3] = uint8_t(a);
         }
     }

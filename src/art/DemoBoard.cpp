@@ -85,11 +85,8 @@ DemoBoard DemoBoard::Build(engine::Scene& scene, int tileCount, unsigned seed) {
     TileModel::AddPlate(*pair, kTile);
     TileModel::AddLoaf(*pair, kTile);
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* half =
-            MakeTile(scene, {side * kTile.x * 0.52f, kTile.y * 0.6f, breadZ}, 0, rng);
-        TileParts p = TileModel::Find(*half);
-        p.faceB->gameObject()->SetActive(false);  // a bread tile shows face A only
-        p.faceA->transform()->set_localPosition({0, kTile.y * 0.5f + 0.002f, 0});
+        GameObject* half = MakeTile(scene, {side * kTile.x * 0.5f, kTile.y * 0.6f, breadZ}, 0, rng);
+        TileModel::MakeBread(half->GetComponent<TileLook>()->parts, kTile);
         d.boardTiles.push_back(half);
     }
     // A door leaf on a top tile.

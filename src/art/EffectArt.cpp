@@ -40,22 +40,52 @@ std::shared_ptr<const engine::Texture2D> EffectArt::DoorLeaf() {
 
 std::shared_ptr<const engine::Texture2D> EffectArt::Loaf() {
     static const auto tex = [] {
+        // The bottom crust both halves rest on: square-cornered like the box it tops, since
+        // the box's sides are drawn square too, with a few crumbs left where a half was.
+        CairoCanvas k(512, 128);
+        cairo_t* cr = k.cr();
+        k.RoundedRect(0, 0, 512, 128, 10);
+        k.FillShaded(Color::FromHex(0xC98A48), Color::FromHex(0x9A5A24), Color::FromHex(0x6A3A14),
+                     6);
+        uint32_t seed = 977;
+        for (int i = 0; i < 60; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const double x = 20 + (seed >> 8) % 472, y = 18 + (seed >> 17) % 92;
+            k.SetColor(Color::FromHex(0xF2D49A).WithAlpha(0.55f));
+            cairo_arc(cr, x, y, 2.5 + (seed >> 4) % 3, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+        return k.ToTexture("bread_loaf");
+    }();
+    return tex;
+}
+
+std::shared_ptr<const engine::Texture2D> EffectArt::BreadTop() {
+    static const auto tex = [] {
+        // The cut face of half a loaf: soft crumb with air holes inside a baked crust, and no
+        // groove, since a half shows a single picture in its middle.
         CairoCanvas k(256, 128);
         cairo_t* cr = k.cr();
-        k.RoundedRect(6, 10, 244, 108, 50);
-        k.FillShaded(Color::FromHex(0xE8A95A), Color::FromHex(0xA8622A), Color::FromHex(0x6A3A14),
-                     5);
-        // Scored crust.
-        cairo_set_line_width(cr, 7);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        k.SetColor(Color::FromHex(0xF6D8A0));
-        for (int i = 0; i < 4; ++i) {
-            const double x = 56 + i * 46;
-            cairo_move_to(cr, x - 14, 40);
-            cairo_curve_to(cr, x - 4, 56, x + 4, 72, x + 14, 88);
+        k.RoundedRect(0, 0, 256, 128, 16);
+        k.FillShaded(Color::FromHex(0xB8702E), Color::FromHex(0x8A4A1A), Color::FromHex(0x5E3210),
+                     3);
+        k.RoundedRect(12, 11, 232, 106, 12);
+        k.FillShaded(Color::FromHex(0xFBEBC4), Color::FromHex(0xEED08E), Color::FromHex(0xD49A50),
+                     3);
+        uint32_t seed = 4099;
+        for (int i = 0; i < 70; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const double x = 22 + (seed >> 8) % 212, y = 20 + (seed >> 17) % 88;
+            const double rx = 2 + (seed >> 3) % 4, ry = 1.5 + (seed >> 6) % 2;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, rx, ry);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            k.SetColor(Color::FromHex(0xC8954E).WithAlpha(0.45f));
+            cairo_fill(cr);
         }
-        cairo_stroke(cr);
-        return k.ToTexture("bread_loaf");
+        return k.ToTexture("bread_top");
     }();
     return tex;
 }

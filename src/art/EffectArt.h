@@ -13,6 +13,8 @@ class EffectArt {
 public:
     static std::shared_ptr<const engine::Texture2D> DoorLeaf();
     static std::shared_ptr<const engine::Texture2D> Loaf();
+    // The top of a bread half: the cut crumb in a crust, without the tile's groove.
+    static std::shared_ptr<const engine::Texture2D> BreadTop();
     static std::shared_ptr<const engine::Texture2D> Plate();
     static std::shared_ptr<const engine::Texture2D> Sparkle();
     static std::shared_ptr<const engine::Texture2D> ClickRing();

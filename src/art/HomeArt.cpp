@@ -7,6 +7,7 @@
 #include <map>
 
 #include "art/CairoCanvas.h"
+#include "art/IconOutline.h"
 #include "platform/app/Log.h"
 
 namespace art {
@@ -503,9 +504,9 @@ const std::vector<std::string>& HomeArt::IconNames() {
     return names;
 }
 
-engine::Sprite HomeArt::Icon(const std::string& name) {
-    static std::map<std::string, engine::Sprite> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+engine::Sprite HomeArt::Icon(const std::string& name, bool onDarkBar) {
+    static std::map<std::pair<std::string, bool>, engine::Sprite> cache;
+    if (auto it = cache.find({name, onDarkBar}); it != cache.end()) return it->second;
     const auto p = Painters().find(name);
     if (p == Painters().end()) {
         engine::Log::Warning("home icon \"" + name + "\" does not exist");
@@ -513,7 +514,12 @@ engine::Sprite HomeArt::Icon(const std::string& name) {
     }
     CairoCanvas k(kIconSize, kIconSize);
     p->second(k);
-    return cache[name] = ToSprite(k, "home_icon_" + name);
+    engine::PixelBuffer pixels = IconOutline::Around(k.Pixels(), IconOutline::Ink(), 5);
+    if (onDarkBar) pixels = IconOutline::Around(pixels, Color::FromHex(0xF6EEDA), 4);
+    engine::Sprite s;
+    s.texture = std::make_shared<engine::Texture2D>(
+        std::move(pixels), std::string(onDarkBar ? "home_bar_icon_" : "home_icon_") + name);
+    return cache[{name, onDarkBar}] = s;
 }
 
 }  // namespace art

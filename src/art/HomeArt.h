@@ -22,8 +22,9 @@ public:
     // Profile picture `id` (0 to kAvatarCount - 1); an empty sprite for any other id.
     static engine::Sprite Avatar(int id);
     static const std::vector<std::string>& IconNames();
-    // An icon by name; an empty sprite, with a warning, for an unknown name.
-    static engine::Sprite Icon(const std::string& name);
+    // An icon by name, in a dark outline; an empty sprite, with a warning, for an unknown
+    // name. `onDarkBar` adds a light ring round the outline, for the dark navigation bar.
+    static engine::Sprite Icon(const std::string& name, bool onDarkBar = false);
 };
 
 }  // namespace art

@@ -1,4 +1,5 @@
-// IconArt: bold, outlined shapes that read at button size.
+// IconArt: bold shapes in a thick dark outline, so that they read at button size on any
+// button colour.
 #include "art/IconArt.h"
 
 #include <cairo.h>
@@ -7,6 +8,7 @@
 #include <map>
 
 #include "art/CairoCanvas.h"
+#include "art/IconOutline.h"
 #include "platform/app/Log.h"
 
 namespace art {
@@ -16,6 +18,22 @@ namespace {
 using engine::Color;
 constexpr double S = IconArt::kSize, C = S / 2;
 const Color kInk = Color::FromHex(0x3B2A14);
+// The outline round every icon's shape, in pixels of the picture.
+constexpr float kOutlineWidth = 6;
+
+// Strokes the current path in `c` over a wider stroke of outline ink, so that a mark drawn on
+// the icon's own disc reads on it as well as the icon reads on its button.
+void InkedStroke(const CairoCanvas& k, double width, Color c) {
+    cairo_t* cr = k.cr();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width + 8);
+    k.SetColor(IconOutline::Ink());
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    k.SetColor(c);
+    cairo_stroke(cr);
+}
 
 void Coin(const CairoCanvas& k) {
     cairo_t* cr = k.cr();
@@ -50,14 +68,11 @@ void AddTiles(const CairoCanvas& k) {
     k.FillShaded(Color::FromHex(0xFBF7EC), Color::FromHex(0xE4D9BE), kInk, 4);
     cairo_arc(cr, 88, 40, 28, 0, 2 * M_PI);
     k.FillShaded(Color::FromHex(0x6BD36B), Color::FromHex(0x2E9E3A), Color::FromHex(0x1D6A26), 4);
-    cairo_set_line_width(cr, 9);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    k.SetColor(Color::white());
-    cairo_move_to(cr, 88, 26);
-    cairo_line_to(cr, 88, 54);
-    cairo_move_to(cr, 74, 40);
-    cairo_line_to(cr, 102, 40);
-    cairo_stroke(cr);
+    cairo_move_to(cr, 88, 28);
+    cairo_line_to(cr, 88, 52);
+    cairo_move_to(cr, 76, 40);
+    cairo_line_to(cr, 100, 40);
+    InkedStroke(k, 8, Color::white());
 }
 
 void GoldTile(const CairoCanvas& k) {
@@ -86,14 +101,11 @@ void Close(const CairoCanvas& k) {
     cairo_t* cr = k.cr();
     cairo_arc(cr, C, C, 54, 0, 2 * M_PI);
     k.FillShaded(Color::FromHex(0xFF7A6A), Color::FromHex(0xD8332A), Color::FromHex(0x8A1A14), 5);
-    cairo_set_line_width(cr, 14);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    k.SetColor(Color::white());
-    cairo_move_to(cr, C - 22, C - 22);
-    cairo_line_to(cr, C + 22, C + 22);
-    cairo_move_to(cr, C + 22, C - 22);
-    cairo_line_to(cr, C - 22, C + 22);
-    cairo_stroke(cr);
+    cairo_move_to(cr, C - 21, C - 21);
+    cairo_line_to(cr, C + 21, C + 21);
+    cairo_move_to(cr, C + 21, C - 21);
+    cairo_line_to(cr, C - 21, C + 21);
+    InkedStroke(k, 14, Color::white());
 }
 
 void Play(const CairoCanvas& k) {
@@ -104,7 +116,7 @@ void Play(const CairoCanvas& k) {
     cairo_line_to(cr, C + 28, C);
     cairo_line_to(cr, C - 14, C + 26);
     cairo_close_path(cr);
-    k.FillShaded(Color::white(), Color::FromHex(0xE8F6E8), kInk, 0);
+    k.FillShaded(Color::white(), Color::FromHex(0xE8F6E8), IconOutline::Ink(), 7);
 }
 
 const std::map<std::string, void (*)(const CairoCanvas&)>& Painters() {
@@ -135,7 +147,8 @@ engine::Sprite IconArt::Get(const std::string& name) {
     CairoCanvas k(kSize, kSize);
     p->second(k);
     engine::Sprite s;
-    s.texture = k.ToTexture("icon_" + name);
+    s.texture = std::make_shared<engine::Texture2D>(
+        IconOutline::Around(k.Pixels(), IconOutline::Ink(), kOutlineWidth), "icon_" + name);
     return cache[name] = s;
 }
 

@@ -61,7 +61,10 @@ void TileLook::ReadTile() {
     if (!d) return;
     const engine::GameObject* go = gameObject();
     const bool onBoard = !d->wasHolding && !go->CompareTag("Deck") && !go->CompareTag("TileHold");
-    available = !onBoard || !d->anim || d->anim->GetBool("Available");
+    // A bread half's animator always reads available: its plate carries its cover state.
+    const engine::Animator* state =
+        d->type == Kavro::Domino::Type::Bread && d->plateAnimator ? d->plateAnimator : d->anim;
+    available = !onBoard || !state || state->GetBool("Available");
     sparkle = d->type == Kavro::Domino::Type::Gold && d->spineAnimation &&
               d->spineAnimation->gameObject()->activeInHierarchy();
 }

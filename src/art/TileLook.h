@@ -5,7 +5,8 @@
 // (TileSkin).
 //
 // On a board tile it reads the tile's own state each frame: its animator's "Available" bool
-// (deck and hand tiles always show in full light), its type and its sparkle, so the board
+// (its plate's, for a bread half; deck and hand tiles always show in full light), its type and
+// its sparkle, so the board
 // never has to tell it anything. Elsewhere (the demo table) its fields are set directly.
 #pragma once
 

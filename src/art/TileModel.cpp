@@ -18,6 +18,13 @@ using engine::Vector3;
 namespace {
 // The edges show a middle band of the back, so that its frame does not squash into a stripe.
 constexpr engine::Rect kEdgeBand{0.1f, 0.3f, 0.8f, 0.4f};
+const engine::Color kCrust = engine::Color::FromHex(0xA8622A);
+const engine::Color kCrustUnder = engine::Color::FromHex(0x7A4418);
+// How far the bottom crust reaches past the halves lying on it, all round.
+constexpr float kLoafMargin = 0.08f;
+float LoafHeight(Vector3 tileSize) {
+    return tileSize.y * 0.4f;
+}
 
 QuadRenderer* FindQuad(const GameObject& tile, const char* name) {
     const engine::Transform* t = tile.transform()->Find(name);
@@ -65,6 +72,7 @@ TileParts TileModel::Find(const GameObject& tile) {
     p.faceA = FindQuad(tile, "SquareA");
     p.faceB = FindQuad(tile, "SquareB");
     p.sparkle = FindQuad(tile, "Sparkle");
+    p.bread = p.body && p.body->top.texture == EffectArt::BreadTop();
     return p;
 }
 
@@ -75,53 +83,82 @@ void TileModel::SetFaces(const TileParts& parts, std::shared_ptr<const engine::T
 }
 
 void TileModel::SetBack(const TileParts& parts, std::shared_ptr<const engine::Texture2D> back) {
-    if (!parts.body) return;
+    if (!parts.body || parts.bread) return;
     parts.body->bottom.texture = back;
     parts.body->sides.texture = std::move(back);
     parts.body->sides.uv = kEdgeBand;
 }
 
-GameObject* TileModel::AddDoorLeaf(GameObject& tile, Vector3 size) {
-    GameObject* leaf = GameObject::Create("DoorPiece", tile.transform());
+void TileModel::MakeBread(TileParts& parts, Vector3 size) {
+    if (!parts.body) return;
+    parts.bread = true;
+    parts.body->top.texture = EffectArt::BreadTop();
+    for (engine::Material* m : {&parts.body->sides, &parts.body->bottom}) {
+        m->texture = nullptr;
+        m->uv = {0, 0, 1, 1};
+    }
+    parts.body->sides.color = kCrust;
+    parts.body->bottom.color = kCrustUnder;
+    if (parts.faceA) parts.faceA->transform()->set_localPosition({0, size.y * 0.5f + 0.002f, 0});
+    if (parts.faceB) parts.faceB->gameObject()->SetActive(false);
+}
+
+GameObject* TileModel::AddDoorLeaf(GameObject& tile, Vector3 size, Vector3 leafRest) {
+    // The hinge lies across the top's middle at half the leaf's thickness, so that a half turn
+    // about it lays the leaf flat on the other half instead of inside the tile.
+    const float thickness = size.y * 0.16f;
+    const Vector3 hinge{0, size.y * 0.5f + thickness * 0.5f + 0.004f, 0};
+    GameObject* mount = GameObject::Create("DoorMount", tile.transform());
+    mount->set_layer(tile.layer());
+    mount->transform()->set_localPosition(hinge - leafRest);
+    GameObject* leaf = GameObject::Create("DoorPiece", mount->transform());
     leaf->set_layer(tile.layer());
     auto* box = leaf->AddComponent<BoxRenderer>();
     box->attachToParent = true;
-    // The leaf hangs from the tile's middle: its object sits on the hinge, the panel beside.
-    box->size = {size.x * 0.48f, size.y * 0.16f, size.z * 0.9f};
+    box->size = {size.x * 0.48f, thickness, size.z * 0.9f};
     box->center = {-size.x * 0.25f, 0, 0};
     box->top.texture = EffectArt::DoorLeaf();
     box->bottom.texture = EffectArt::DoorLeaf();
     box->sides.color = engine::Color::FromHex(0x5A3818);
-    leaf->transform()->set_localPosition({0, size.y * 0.5f + size.y * 0.08f + 0.004f, 0});
+    leaf->transform()->set_localPosition(leafRest);
     return leaf;
 }
 
 GameObject* TileModel::AddLoaf(GameObject& parent, Vector3 size) {
-    // A crusty loaf the two halves rest in: it shows round their edges and goes when the
-    // second half is taken.
+    // The loaf's object stays at the halves' height, so that whatever hangs under it (the
+    // plate) goes and comes back with it; the crust itself lies just under the halves.
     GameObject* loaf = GameObject::Create("MainBodyBread", parent.transform());
     loaf->set_layer(parent.layer());
-    auto* box = loaf->AddComponent<BoxRenderer>();
-    const float h = size.y * 0.6f;
-    box->size = {size.x * 2.2f, h, size.z * 1.35f};
+    GameObject* crust = GameObject::Create("Crust", loaf->transform());
+    crust->set_layer(parent.layer());
+    auto* box = crust->AddComponent<BoxRenderer>();
+    box->size = {size.x * 2 + kLoafMargin, LoafHeight(size), size.z + kLoafMargin};
     box->top.texture = EffectArt::Loaf();
-    box->sides.color = engine::Color::FromHex(0xA8622A);
-    box->bottom.color = engine::Color::FromHex(0x8A4E20);
+    box->sides.color = kCrust;
+    box->bottom.color = kCrustUnder;
     box->shadow.texture = EffectArt::Shadow();
     box->shadow.lit = false;
-    loaf->transform()->set_localPosition({0, -size.y * 0.5f - h * 0.5f + 0.01f, 0});
+    box->shadowSpread = size.z * 0.12f;
+    box->shadowOffset = {size.z * 0.1f, -size.z * 0.14f};
+    crust->transform()->set_localPosition({0, -size.y * 0.5f - LoafHeight(size) * 0.5f, 0});
     return loaf;
 }
 
-GameObject* TileModel::AddPlate(GameObject& parent, Vector3 size) {
-    GameObject* plate = GameObject::Create("Plate", parent.transform());
+QuadRenderer* TileModel::AddPlate(GameObject& parent, Vector3 size, int side) {
+    GameObject* plate = GameObject::Create(side == 0  ? "Plate"
+                                           : side < 0 ? "PlateA"
+                                                      : "PlateB",
+                                           parent.transform());
     plate->set_layer(parent.layer());
     auto* q = plate->AddComponent<QuadRenderer>();
     q->attachToParent = false;
-    q->size = {size.x * 2.9f, size.z * 2.4f};
+    const engine::Vector2 whole{size.x * 2.4f, size.z * 2.4f};
+    q->size = side == 0 ? whole : engine::Vector2{whole.x * 0.5f, whole.y};
     q->material.texture = EffectArt::Plate();
-    plate->transform()->set_localPosition({0, -size.y * 0.5f - size.y * 0.6f - 0.01f, 0});
-    return plate;
+    if (side != 0) q->material.uv = {side < 0 ? 0.0f : 0.5f, 0, 0.5f, 1};
+    plate->transform()->set_localPosition(
+        {side * whole.x * 0.25f, -size.y * 0.5f - LoafHeight(size) - 0.01f, 0});
+    return q;
 }
 
 }  // namespace art

@@ -44,7 +44,7 @@ void Domino::Start() {
     if (type == Type::Moves) type = Type::Normal;  // never played as such
     if (doorPieceObj) {
         doorFace = DoorFace::TypeA;
-        doorPieceObj->transform()->set_localPosition({0, 0.35f, 0});
+        doorPieceObj->transform()->set_localPosition(kDoorLeafRest);
         doorPieceObj->transform()->set_localEulerAngles({0, 0, 0});
     }
 }

@@ -37,6 +37,9 @@ public:
     // "No move": the destination values of a tile that is not moving.
     static constexpr engine::Vector3 kNoRotation{11, 11, 11};
     static constexpr engine::Vector3 kNoPosition{999, 999, 999};
+    // Where a door leaf's object rests in the tile's frame; the tile's model mounts the leaf so
+    // that this lays it on the top.
+    static constexpr engine::Vector3 kDoorLeafRest{0, 0.35f, 0};
 
     DoorFace doorFace = DoorFace::TypeA;
     DominoSquare* squareA = nullptr;

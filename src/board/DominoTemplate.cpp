@@ -2,6 +2,7 @@
 #include "board/DominoTemplate.h"
 
 #include "art/FaceArt.h"
+#include "art/PlateLook.h"
 #include "art/TileLook.h"
 #include "art/TileModel.h"
 #include "board/Domino.h"
@@ -28,7 +29,8 @@ Domino* DominoTemplate::BuildTile(engine::Transform* parent, const std::string& 
     GameObject* go = scene->CreateGameObject(name, parent);
     auto* domino = go->AddComponent<Domino>();
     domino->type = type;
-    const art::TileParts parts = art::TileModel::Dress(*go, DominoGeometry::ColliderSize());
+    art::TileParts parts = art::TileModel::Dress(*go, DominoGeometry::ColliderSize());
+    if (type == DominoType::Bread) art::TileModel::MakeBread(parts, DominoGeometry::ColliderSize());
     if (type == DominoType::Gold)
         art::TileModel::SetFaces(parts, art::FaceArt::Gold(), art::FaceArt::Gold());
     auto* look = go->AddComponent<art::TileLook>();
@@ -50,7 +52,8 @@ Domino* DominoTemplate::BuildTile(engine::Transform* parent, const std::string& 
         domino->spineAnimation =
             parts.sparkle->gameObject()->AddComponent<engine::SkeletonAnimation>();
     if (type == DominoType::DoorFlip)
-        domino->doorPieceObj = art::TileModel::AddDoorLeaf(*go, DominoGeometry::ColliderSize());
+        domino->doorPieceObj =
+            art::TileModel::AddDoorLeaf(*go, DominoGeometry::ColliderSize(), Domino::kDoorLeafRest);
     return domino;
 }
 
@@ -105,6 +108,17 @@ engine::Template DominoTemplate::Level(std::shared_ptr<const LevelData> level,
                     tiles[i]->transform()->localEulerAngles());
                 GameObject* loaf = art::TileModel::AddLoaf(*holder, DominoGeometry::ColliderSize());
                 tiles[i]->mainBodyBread = tiles[p]->mainBodyBread = loaf;
+                // Half a plate under each half, under the loaf so that it goes with it.
+                for (Domino* half : {tiles[i], tiles[p]}) {
+                    const float along =
+                        holder->transform()->InverseTransformPoint(half->transform()->position()).x;
+                    engine::QuadRenderer* plate = art::TileModel::AddPlate(
+                        *loaf, DominoGeometry::ColliderSize(), along < 0 ? -1 : 1);
+                    auto* animator = plate->gameObject()->AddComponent<engine::Animator>();
+                    animator->set_controller(art::TileLook::AnimatorController());
+                    plate->gameObject()->AddComponent<art::PlateLook>()->quad = plate;
+                    half->plateAnimator = animator;
+                }
             }
         }
         return root;

@@ -96,7 +96,7 @@ void AlbumData::LoadData() {
             }
         }
         if (piece.mainImg) {
-            engine::Tweens::Kill(engine::TweenId(piece.mainImg.get()));
+            engine::Tweens::Kill(engine::TweenId(piece.mainImg.get()), true);
             piece.mainImg->fillAmount = f;
         }
     }
@@ -109,9 +109,11 @@ void AlbumData::LoadData() {
 }
 
 void AlbumData::StopAnimations() {
+    // Stopped at their ends, not where they are: a held button prints faster than a fill
+    // animates, and a piece's last fill cut short would leave a finished piece short of full.
     for (const AlbumPiece& piece : listPiece)
-        if (piece.mainImg) engine::Tweens::Kill(engine::TweenId(piece.mainImg.get()));
-    if (titlePercentageRect) engine::Tweens::Kill(engine::TweenId(titlePercentageRect.get()));
+        if (piece.mainImg) engine::Tweens::Kill(engine::TweenId(piece.mainImg.get()), true);
+    if (titlePercentageRect) engine::Tweens::Kill(engine::TweenId(titlePercentageRect.get()), true);
 }
 
 AlbumData::DrawResult AlbumData::DrawPiece(PlayerSecret& player, int32_t count) {

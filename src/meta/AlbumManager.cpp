@@ -3,6 +3,7 @@
 #include "meta/AlbumManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "anim/SpineAnimOT.h"
@@ -78,6 +79,10 @@ void AlbumManager::Awake() {
     if (panelReward) panelReward->gameObject()->SetActive(false);
     if (pictureRoot) rootDefaultPos = pictureRoot->anchoredPosition();
     if (objExample) objExample->gameObject()->SetActive(false);
+    // Frames keep coming (and the driver's settle waits) until the neighbours are drawn.
+    m_ArtBusy = engine::BusySignals::Scoped("album art", [self] {
+        return self && self->gameObject()->activeInHierarchy() && !self->m_ArtQueue.empty();
+    });
     for (int i = 0; i < kEffectPoolSize; ++i)
         if (!MakeEffectTile()) break;
 }
@@ -204,7 +209,6 @@ void AlbumManager::ChoseCurrentAlbum() {
         AlbumData* album = listAlbumData[static_cast<size_t>(i)].get();
         if (!album) continue;
         album->gameObject()->SetActive(true);
-        if (prepareArt && std::abs(i - currentPictureSelect) <= 1) prepareArt(i);
         if (i == currentPictureSelect) {
             if (pictureRoot) {
                 const engine::Vector2 to{rootDefaultPos.x - (pictureWidth + spacing) * i,
@@ -221,6 +225,26 @@ void AlbumManager::ChoseCurrentAlbum() {
     }
     ValidateCurrentAlbum();
     if (!currentAlbum && count > 0) currentAlbum = listAlbumData.back();
+    PrepareArtAround(currentPictureSelect);
+}
+
+void AlbumManager::PrepareArtAround(int32_t selected) {
+    // The picture shown is drawn now, in this frame (one picture costs a few milliseconds);
+    // its neighbours, which only show while the strip slides, follow one per frame.
+    if (prepareArt && selected >= 0 && selected < AlbumCount()) prepareArt(selected);
+    m_ArtQueue.clear();
+    for (int32_t i : {selected + 1, selected - 1})
+        if (i >= 0 && i < AlbumCount()) m_ArtQueue.push_back(i);
+    if (releaseArt)
+        for (int32_t i = 0; i < AlbumCount(); ++i)
+            if (std::abs(i - selected) > kArtKept) releaseArt(i);
+}
+
+void AlbumManager::Update() {
+    if (m_ArtQueue.empty()) return;
+    const int32_t index = m_ArtQueue.front();
+    m_ArtQueue.erase(m_ArtQueue.begin());
+    if (prepareArt) prepareArt(index);
 }
 
 void AlbumManager::ValidateCurrentAlbum() {

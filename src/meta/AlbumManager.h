@@ -10,6 +10,7 @@
 
 #include "meta/AlbumState.h"
 #include "meta/Reward.h"
+#include "platform/app/BusySignals.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/time/Routine.h"
@@ -62,8 +63,13 @@ public:
     float duration = 0.5f;
     // Makes one more flying tile under the given parent, a copy of the template (the scene's).
     std::function<engine::ui::RectTransform*(engine::Transform* parent)> buildEffectTile;
-    // Draws the art of picture `index` the first time it is about to show (set by the scene).
+    // Draws the art of picture `index` if it has none (set by the scene).
     std::function<void(int32_t index)> prepareArt;
+    // Lets go of the art of picture `index` (set by the scene).
+    std::function<void(int32_t index)> releaseArt;
+    // Pictures this close to the one shown keep their art; farther ones let it go, so that
+    // browsing the whole album never holds every picture's textures at once.
+    static constexpr int32_t kArtKept = 2;
 
     static constexpr float kScaleSeconds = 0.3f;
     static constexpr float kStripSeconds = 0.5f;
@@ -99,9 +105,14 @@ public:
     void UpdateCurrentTileDraw();
 
     void Awake() override;
+    // Draws at most one queued neighbour's art per frame.
+    void Update() override;
 
 private:
     bool m_RewardOpen = false;
+    std::vector<int32_t> m_ArtQueue;
+    engine::BusySignals::Scoped m_ArtBusy;
+    void PrepareArtAround(int32_t selected);
     void SetState(AlbumState state);
     void ScaleView(float scale);
     engine::ui::RectTransform* MakeEffectTile();

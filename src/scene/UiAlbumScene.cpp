@@ -3,7 +3,8 @@
 // band of a locked picture, the percentage label), the progress badge shown at home, the
 // printing stage (the hold-to-print button and the ink count), the picture arrows, the continue
 // and next-picture buttons, the mascot, the flying tiles and sparkles, and the album's own
-// chest panel. Each picture's art is drawn the first time it comes near the window.
+// chest panel. A picture's art is drawn when it comes near the window and let go when it is
+// far from it.
 #include <memory>
 #include <string>
 
@@ -42,6 +43,7 @@ namespace {
 constexpr float kPictureSize = 760.0f;
 constexpr float kSpacing = 80.0f;
 constexpr int kArtPixels = 512;
+constexpr engine::Color kClear{1, 1, 1, 0};
 
 struct PictureSlot {
     Kavro::AlbumPictureInfo info;
@@ -72,7 +74,7 @@ Kavro::AlbumData* BuildPicture(engine::Transform* strip, const Kavro::AlbumPictu
     UINode outlines = UIBuilder::Panel(root, "Outlines");
     outlines.Stretch();
     for (size_t k = 0; k < info.pieces.size(); ++k) {
-        UINode fill = UIBuilder::Image(fills, "Piece" + std::to_string(k), kWhite);
+        UINode fill = UIBuilder::Image(fills, "Piece" + std::to_string(k), kClear);
         fill.Anchor(AnchorPreset::Center).Size(1, 1);
         fill.Edit<engine::ui::Image>([](auto& i) {
             i.raycastTarget = false;
@@ -81,7 +83,7 @@ Kavro::AlbumData* BuildPicture(engine::Transform* strip, const Kavro::AlbumPictu
             i.fillOrigin = engine::ui::Image::Top;
             i.fillAmount = 0;
         });
-        UINode outline = UIBuilder::Image(outlines, "Outline" + std::to_string(k), kWhite);
+        UINode outline = UIBuilder::Image(outlines, "Outline" + std::to_string(k), kClear);
         outline.Anchor(AnchorPreset::Center).Size(1, 1);
         NoRaycast(outline);
         album->listPiece.push_back(
@@ -132,9 +134,25 @@ void DrawPicture(PictureSlot& slot) {
         }
         if (album.listPiece[k].mainImg) album.listPiece[k].mainImg->sprite = s.fill;
         if (album.listPiece[k].outLineImg) album.listPiece[k].outLineImg->sprite = s.outline;
+        for (const auto& image : {album.listPiece[k].mainImg, album.listPiece[k].outLineImg})
+            if (image) image->color = kWhite;
     }
     if (slot.blur) slot.blur->sprite = sprites.blurred;
     album.LoadData();
+}
+
+// The textures go with the last sprite that shows them; the layout stays for the next drawing.
+void ReleasePicture(PictureSlot& slot) {
+    if (!slot.drawn || !slot.album) return;
+    slot.drawn = false;
+    // An image without a sprite would show as a plain rectangle: clear them as well.
+    for (const Kavro::AlbumPiece& piece : slot.album->listPiece)
+        for (const auto& image : {piece.mainImg, piece.outLineImg})
+            if (image) {
+                image->sprite = {};
+                image->color = kClear;
+            }
+    if (slot.blur) slot.blur->sprite = {};
 }
 
 }  // namespace
@@ -175,6 +193,10 @@ Kavro::ClaimBonusRewardPanel* AddAlbumView(engine::Transform* screenRoot,
     manager->prepareArt = [slots](int32_t index) {
         if (index >= 0 && static_cast<size_t>(index) < slots->size())
             DrawPicture((*slots)[static_cast<size_t>(index)]);
+    };
+    manager->releaseArt = [slots](int32_t index) {
+        if (index >= 0 && static_cast<size_t>(index) < slots->size())
+            ReleasePicture((*slots)[static_cast<size_t>(index)]);
     };
 
     // The badge under the picture at home.

@@ -11,6 +11,7 @@
 
 #include "art/CairoCanvas.h"
 #include "art/HomeArt.h"
+#include "art/IconOutline.h"
 #include "art/UiArt.h"
 #include "data/PlayerName.h"
 #include "platform/anim/Animator.h"
@@ -81,9 +82,10 @@ Kavro::NavigateButton* NavButton(engine::Transform* bar, const std::string& name
     nav->offBgSprite = off;
     UINode shown = HomeIcon(b, "ShowIcon", icon, 120);
     shown.Anchor(AnchorPreset::Center).Pos(0, 22);
-    UINode hidden = HomeIcon(b, "HideIcon", icon, 104);
+    UINode hidden = HomeIcon(b, "HideIcon", icon, 104, true);
     hidden.Anchor(AnchorPreset::Center).Pos(0, 0);
-    hidden.Edit<engine::ui::Image>([](auto& i) { i.color = Color(1, 1, 1, 0.7f); });
+    // Not dimmed while off (the dark pill, the smaller size and the missing caption say it):
+    // a dimmed light ring would sink into the bar.
     nav->showImage = shown.gameObject();
     nav->hideImage = hidden.gameObject();
     UINode label = Caption(b, "Label", caption, 36, Shade(kYellow, 0.6f));
@@ -111,7 +113,7 @@ UINode Switch(engine::Transform* parent, const std::string& name) {
     look->animator = b.Add<engine::Animator>();
     look->background = b.Get<engine::ui::Image>();
     UINode knob = UIBuilder::Image(b, "Knob", kWhite,
-                                   art::UiArt::Disc(kWhite, kCreamDark, Shade(kCreamDark, 0.5f)));
+                                   art::UiArt::Disc(kWhite, kCreamDark, art::IconOutline::Ink()));
     knob.Anchor(AnchorPreset::Center).Size(84, 84);
     knob.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
     look->knob = knob.rect();

@@ -112,8 +112,8 @@ UINode Icon(engine::Transform* parent, const std::string& name, const std::strin
 }
 
 UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
-                float size) {
-    return IconImage(parent, name, art::HomeArt::Icon(icon), size);
+                float size, bool onDarkBar) {
+    return IconImage(parent, name, art::HomeArt::Icon(icon, onDarkBar), size);
 }
 
 }  // namespace scene::look

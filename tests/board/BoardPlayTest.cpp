@@ -43,6 +43,8 @@ TEST_F(BoardPlayTest, TappingABreadHalfTakesThePartnerThatMatches) {
     Tap(left);
     EXPECT_EQ(board()->titleHolding, left);
     EXPECT_FALSE(left->mainBodyBread->activeSelf()) << "both halves taken: the loaf goes";
+    ASSERT_NE(left->plateAnimator, nullptr);
+    EXPECT_FALSE(left->plateAnimator->gameObject()->activeInHierarchy()) << "and its plate";
 
     Undo();
     EXPECT_TRUE(left->mainBodyBread->activeSelf());

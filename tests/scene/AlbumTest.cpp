@@ -3,9 +3,13 @@
 // next picture, ink carried over, and a damaged album record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "meta/AlbumData.h"
+#include "meta/AlbumManager.h"
+#include "platform/ui/Image.h"
 #include "support/HomeDriverFixture.h"
 
 namespace {
@@ -53,6 +57,11 @@ TEST_F(AlbumTest, HoldingPrintCompletesThePictureAndTheChestPaysOnlyOnTheClaim) 
     Ok({{"cmd", "hold"}, {"path", kPrint}, {"seconds", 10}});
     json player = Record();
     EXPECT_EQ(player["tileDrawAlbum"], 34) << "a completed picture takes no more ink";
+    // The button prints faster than a fill animates: every finished piece still ends full.
+    auto* album = scene->FindObjectOfType<Kavro::AlbumManager>();
+    ASSERT_NE(album, nullptr);
+    for (const Kavro::AlbumPiece& piece : album->listAlbumData.front()->listPiece)
+        EXPECT_EQ(piece.mainImg->fillAmount, 1.0f);
     Ok({{"cmd", "wait"}, {"seconds", 5}});
     ASSERT_TRUE(Showing(kClaim)) << "the chest opens after the mascot takes the picture";
     EXPECT_EQ(Record()["gold"], 0) << "nothing is paid before the claim";
@@ -144,6 +153,34 @@ TEST_F(AlbumTest, WithoutInkTheAlbumOpensToBrowseAndEveryButtonLeadsSomewhere) {
     Press(kContinue);
     EXPECT_EQ(Focus(), "ScreenHome");
     EXPECT_FALSE(Showing(kContinue));
+}
+
+// Only pictures near the one shown hold their art, so browsing the whole album never keeps every
+// picture's textures; a picture without art shows nothing rather than blank rectangles.
+TEST_F(AlbumTest, BrowsingDrawsThePicturesNearTheOneShownAndLetsGoOfFarOnes) {
+    ReturningPlayer(8);
+    Press(kAlbumButton);
+    const std::string next = "Canvas/ScreenHome/AlbumView/stageChangePicture/nextPictureBtn";
+    for (int i = 0; i < 5; ++i) Press(next);
+    Ok({{"cmd", "settle"}});
+    auto* album = scene->FindObjectOfType<Kavro::AlbumManager>();
+    ASSERT_NE(album, nullptr);
+    ASSERT_EQ(album->currentPictureSelect, 5);
+    for (int32_t i = 0; i < album->AlbumCount(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& piece = album->listAlbumData[static_cast<size_t>(i)]->listPiece.front();
+        const bool near = std::abs(i - 5) <= 1, far = std::abs(i - 5) > 2;
+        if (near) {
+            EXPECT_TRUE(piece.mainImg->sprite.valid());
+            EXPECT_TRUE(piece.outLineImg->sprite.valid());
+            EXPECT_EQ(piece.mainImg->color.a, 1.0f);
+        }
+        if (far) {
+            EXPECT_FALSE(piece.mainImg->sprite.valid());
+            EXPECT_EQ(piece.mainImg->color.a, 0.0f);
+            EXPECT_EQ(piece.outLineImg->color.a, 0.0f);
+        }
+    }
 }
 
 TEST_F(AlbumTest, ADamagedAlbumRecordLoadsSafely) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scene/GameScene.h"
 #include "support/PlayLevelFixture.h"
+#include "ui/NavigateButton.h"
 
 namespace {
 
@@ -40,11 +41,9 @@ Color Over(Color top, Color below) {
             top.b * a + below.b * (1 - a), 1};
 }
 
-// What an image shows: its tint times the mean of its picture's opaque pixels, with the
-// share of the picture that is opaque as its alpha.
-Color Shown(const engine::ui::Image& image) {
-    const engine::Sprite& s = image.activeSprite();
-    Color c = image.color;
+// What a picture shows: its tint times the mean of its opaque pixels, with the share of the
+// picture that is opaque as its alpha.
+Color Shown(const engine::Sprite& s, Color c) {
     if (!s.valid()) return c;
     const engine::PixelBuffer& p = s.texture->pixels();
     if (p.width == 0) return c;
@@ -62,6 +61,9 @@ Color Shown(const engine::ui::Image& image) {
     if (n == 0) return {0, 0, 0, 0};
     return {c.r * float(r / n / 255), c.g * float(g / n / 255), c.b * float(b / n / 255),
             c.a * float(n) / float(std::max(all, 1L))};
+}
+Color Shown(const engine::ui::Image& image) {
+    return Shown(image.activeSprite(), image.color);
 }
 
 engine::Rect WorldRect(const engine::GameObject& go) {
@@ -87,6 +89,52 @@ Color Behind(const engine::GameObject& go) {
     return Color::black();
 }
 
+// How well an icon's marks stand out from what is behind it. Along the icon's edge (its opaque
+// pixels that touch a clear one), each point takes the strongest contrast against the
+// background found within a few pixels of it, so that either a dark outline or the light fill
+// just inside it can carry the shape; the icon scores the weakest tenth of its edge, so that
+// no part of the outline fades into the button.
+float IconEdgeContrast(const engine::ui::Image& icon, Color back) {
+    const engine::Sprite& s = icon.activeSprite();
+    const engine::PixelBuffer& p = s.texture->pixels();
+    const int x0 = int(s.uv.x * p.width), x1 = int((s.uv.x + s.uv.width) * p.width);
+    const int y0 = int(s.uv.y * p.height), y1 = int((s.uv.y + s.uv.height) * p.height);
+    auto solid = [&](int x, int y) {
+        return x >= x0 && x < x1 && y >= y0 && y < y1 && p.At(x, y)[3] >= 128;
+    };
+    auto contrastAt = [&](int x, int y) {
+        const uint8_t* px = p.At(x, y);
+        const Color c{icon.color.r * px[0] / 255.0f, icon.color.g * px[1] / 255.0f,
+                      icon.color.b * px[2] / 255.0f, icon.color.a};
+        return Contrast(Over(c, back), back);
+    };
+    // A few pixels of the picture: about a twentieth of its side.
+    const int reach = std::max(2, (x1 - x0) / 20);
+    std::vector<float> edge;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!solid(x, y) ||
+                (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)))
+                continue;
+            float best = 1.0f;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (solid(x + dx, y + dy)) best = std::max(best, contrastAt(x + dx, y + dy));
+            edge.push_back(best);
+        }
+    if (edge.empty()) return 0.0f;
+    std::sort(edge.begin(), edge.end());
+    return edge[edge.size() / 10];
+}
+
+// The marks inside a button: every picture in it but the button's own, a plate that carries a
+// label (a count badge: its label is measured against it) and the player's own picture.
+bool IsIcon(const engine::ui::Image& image, const engine::ui::Button& button) {
+    if (image.gameObject() == button.gameObject() || !image.activeSprite().valid()) return false;
+    if (!image.GetComponentsInChildren<engine::ui::Text>(true).empty()) return false;
+    return image.activeSprite().texture->name().rfind("avatar_", 0) != 0;
+}
+
 class ButtonContrastTest : public testing_support::PlayLevelFixture {};
 
 TEST_F(ButtonContrastTest, LabelsOnButtonsReachFourAndAHalfToOne) {
@@ -107,6 +155,36 @@ TEST_F(ButtonContrastTest, LabelsOnButtonsReachFourAndAHalfToOne) {
         }
     }
     EXPECT_GT(checked, 10) << "the screens have buttons with labels";
+}
+
+TEST_F(ButtonContrastTest, IconsOnButtonsReachFourAndAHalfToOne) {
+    scene.Load(scene::BuildGameScene);
+    Frames(2);
+    int checked = 0;
+    auto check = [&](const engine::ui::Image& icon, Color back, const std::string& path) {
+        const float ratio = IconEdgeContrast(icon, back);
+        ++checked;
+        EXPECT_GE(ratio, 4.5f) << path << " icon " << icon.gameObject()->name() << " ("
+                               << icon.activeSprite().texture->name() << "): " << ratio << ":1";
+    };
+    for (auto* button : scene.FindObjectsOfType<engine::ui::Button>(true)) {
+        const std::string path = app::UiReport::PathOf(*button->gameObject());
+        // A navigation button swaps its picture with its icons: each icon stands on its own.
+        if (const auto* nav = button->GetComponent<Kavro::NavigateButton>()) {
+            for (const auto& [icon, back] : {std::pair{nav->showImage, nav->onBgSprite},
+                                             std::pair{nav->hideImage, nav->offBgSprite}}) {
+                ASSERT_TRUE(icon) << path;
+                const auto* image = icon->GetComponent<engine::ui::Image>();
+                ASSERT_NE(image, nullptr) << path;
+                const Color c = Shown(back, nav->bgSprite->color);
+                check(*image, {c.r, c.g, c.b, 1}, path);
+            }
+            continue;
+        }
+        for (auto* image : button->GetComponentsInChildren<engine::ui::Image>(true))
+            if (IsIcon(*image, *button)) check(*image, Behind(*image->gameObject()), path);
+    }
+    EXPECT_GT(checked, 10) << "the screens have buttons with icons";
 }
 
 }  // namespace

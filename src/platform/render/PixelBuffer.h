@@ -2,6 +2,7 @@
 // textures are made from, and screenshots are read back as.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
