@@ -16,6 +16,7 @@
 #include "data/PlayerName.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -249,11 +250,18 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
     // The backdrop in pieces over a sky-coloured fill, all scaled together.
     UINode bg = UIBuilder::Image(root, "backGround", Color::FromHex(0x9ED3F5));
     bg.Stretch();
+    // The park is painted for a portrait screen: it covers wider windows at its own shape,
+    // cropped top and bottom, rather than being pulled sideways.
+    UINode park = UIBuilder::Panel(bg, "park");
+    park.With<engine::ui::AspectRatioFitter>([](auto& f) {
+        f.aspectMode = engine::ui::AspectRatioFitter::AspectMode::EnvelopeParent;
+        f.aspectRatio = 540.0f / 960.0f;
+    });
     constexpr int kTiles = HomeArt::kBackdropTiles;
     for (int row = 0; row < kTiles; ++row)
         for (int col = 0; col < kTiles; ++col) {
-            UINode tile = UIBuilder::Image(bg, "Piece" + std::to_string(row * kTiles + col), kWhite,
-                                           HomeArt::Backdrop(col, row));
+            UINode tile = UIBuilder::Image(park, "Piece" + std::to_string(row * kTiles + col),
+                                           kWhite, HomeArt::Backdrop(col, row));
             const float k = 1.0f / kTiles;
             tile.Anchors({col * k, 1.0f - (row + 1) * k}, {(col + 1) * k, 1.0f - row * k})
                 .Size(0, 0)
