@@ -9,6 +9,7 @@
 // of the screen, reduced while home shows.
 #include <string>
 
+#include "ads/BannerAdsUI.h"
 #include "art/CairoCanvas.h"
 #include "art/HomeArt.h"
 #include "art/IconOutline.h"
@@ -164,7 +165,7 @@ template <typename P>
 P* SettingsPopup(engine::Transform* canvas, const std::string& name, bool inGame,
                  Kavro::UISettings* store) {
     P* popup = nullptr;
-    PopupFrame f = Frame(canvas, name, "Settings", kBlue, 860, inGame ? 1140 : 960, &popup);
+    PopupFrame f = Frame(canvas, name, "Settings", kBlue, 860, inGame ? 1290 : 1110, &popup);
     popup->uiSettings = store;
     UINode effects = Row(f.body, "RowSound", "sound", "Sound effects", kOrange, -130);
     UINode fx = Switch(effects, "btnVibration");
@@ -174,12 +175,16 @@ P* SettingsPopup(engine::Transform* canvas, const std::string& name, bool inGame
     UINode mu = Switch(music, "btnSound");
     mu.Anchor(AnchorPreset::Right).Pos(0, 0);
     popup->btnSound = mu.Get<engine::ui::Button>();
-    popup->btnPrivacy = LinkButton(f.body, "btnPrivacy", "privacy", "Privacy", kBlue, -250, -470)
+    UINode stuck = Row(f.body, "RowStuckHint", "feedback", "Say when stuck", kYellow, -430);
+    UINode st = Switch(stuck, "btnStuckHint");
+    st.Anchor(AnchorPreset::Right).Pos(0, 0);
+    popup->btnStuckHint = st.Get<engine::ui::Button>();
+    popup->btnPrivacy = LinkButton(f.body, "btnPrivacy", "privacy", "Privacy", kBlue, -250, -620)
                             .Get<engine::ui::Button>();
-    popup->btnFeedback = LinkButton(f.body, "btnFeedback", "feedback", "Support", kOrange, 0, -470)
+    popup->btnFeedback = LinkButton(f.body, "btnFeedback", "feedback", "Support", kOrange, 0, -620)
                              .Get<engine::ui::Button>();
     popup->btnRestorePurchase =
-        LinkButton(f.body, "btnRestorePurchase", "restore", "Restore", kGreen, 250, -470)
+        LinkButton(f.body, "btnRestorePurchase", "restore", "Restore", kGreen, 250, -620)
             .Get<engine::ui::Button>();
     if constexpr (std::is_same_v<P, Kavro::PopupSettingInGame>) {
         UINode retry = PillButton(f.body, "retryButton", "Retry", kOrange, 560, 140);
@@ -379,6 +384,12 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
     group->homeButton = home->button;
     group->shopButton = shop->button;
     bar.Active(false);
+    // The banner's room under the bar: while the banner shows, the bar stands on it.
+    UINode bannerRoom = UIBuilder::Panel(canvas, "BannerAdsUI");
+    bannerRoom.Anchor(AnchorPreset::BottomStretch).Size(0, Kavro::BannerAdsUI::kMinSize).Pos(0, 0);
+    bannerRoom.Add<Kavro::BannerAdsUI>()->restingOnTop.emplace_back(
+        bar.Get<engine::ui::RectTransform>());
+    bannerRoom.Active(false);
 }
 
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
