@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/BoardReport.h"
+#include "app/CheatReport.h"
 #include "app/ClockSetting.h"
 #include "app/GameReport.h"
 #include "app/GameStep.h"
@@ -14,6 +15,8 @@
 #include "board/GamePlayGroup.h"
 #include "data/PlayerFieldSetter.h"
 #include "data/PlayerSecret.h"
+#include "devtools/CheatCode.h"
+#include "devtools/LogReporter.h"
 #include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/BusySignals.h"
@@ -387,6 +390,88 @@ struct Driver::Commands {
         return {{"path", path}};
     }
 
+    // Text typed on the keyboard, into whatever field has the focus.
+    static json Type(Driver& d, const json& cmd) {
+        engine::Input::FeedText(Text(cmd, "text"));
+        d.Step(1);
+        return json::object();
+    }
+
+    // The developer menu: "open" (true: the menu without the gate, false: hidden), "search",
+    // "password" (typed on the password screen), "input" with "value" (and "index") sets an
+    // entry's field, "press" taps an entry's button after scrolling it into view. The answer
+    // is what the menu shows after one more frame.
+    static json Cheat(Driver& d, const json& cmd) {
+        using _KavroModules::CheatCode;
+        CheatCode* menu = CheatReport::Menu();
+        if (!menu) throw CommandError("no developer menu in this scene");
+        if (cmd.contains("open"))
+            menu->SetCheatCodeState(Flag(cmd, "open") ? CheatCode::ShowCheatCodeState::ShowCheatCode
+                                                      : CheatCode::ShowCheatCodeState::Hide);
+        if (cmd.contains("search")) menu->searchText() = Text(cmd, "search");
+        if (cmd.contains("password")) {
+            if (menu->state() != CheatCode::ShowCheatCodeState::ShowPasswordInput)
+                throw CommandError("the password screen is not showing");
+            menu->passwordText() = Text(cmd, "password");
+        }
+        auto entry = [&](const char* key) -> CheatCode::CheatCodeParam& {
+            const std::string text = Text(cmd, key);
+            CheatCode::CheatCodeParam* p = menu->GetCheatCodeParam(text);
+            if (!p) throw CommandError("no menu entry \"" + text + "\"");
+            return *p;
+        };
+        if (cmd.contains("input")) {
+            CheatCode::CheatCodeParam& p = entry("input");
+            const int64_t index = cmd.contains("index") ? Count(cmd, "index", 64) : 0;
+            if (size_t(index) >= p.inputParams.size())
+                throw CommandError("\"" + p.buttonText + "\" has " +
+                                   std::to_string(p.inputParams.size()) + " input(s)");
+            p.inputParams[size_t(index)].value = Text(cmd, "value");
+        }
+        if (cmd.contains("press")) {
+            CheatCode::CheatCodeParam& p = entry("press");
+            const std::string text = p.buttonText;
+            if (menu->state() != CheatCode::ShowCheatCodeState::ShowCheatCode)
+                throw CommandError("the menu is not open");
+            menu->ScrollTo(text);
+            // The scroll takes effect in the frame after it is asked for.
+            d.Step(2);
+            const engine::Rect r = CheatReport::EntryButton(*menu, text);
+            if (r.width <= 0)
+                throw CommandError("\"" + text + "\" is not on screen (does the search hide it?)");
+            Click(d, {r.x + r.width / 2, float(engine::Screen::height()) - (r.y + r.height / 2)});
+        }
+        d.Step(1);
+        return CheatReport::Describe(*menu);
+    }
+
+    // The log viewer: "show", "filter", "kinds" ({"Log":false,...}), "select" (a line index),
+    // "copy" (the picked line to the clipboard), "limit" (lines in the answer, default 100).
+    static json Log(Driver& d, const json& cmd) {
+        _KavroModules::LogReporter* viewer = CheatReport::Viewer();
+        if (!viewer) throw CommandError("no log viewer in this scene");
+        if (cmd.contains("show")) Flag(cmd, "show") ? viewer->Show() : viewer->Hide();
+        if (cmd.contains("filter")) viewer->filterText() = Text(cmd, "filter");
+        if (const auto it = cmd.find("kinds"); it != cmd.end()) {
+            if (!it->is_object()) throw CommandError("\"kinds\" must be an object");
+            const char* names[] = {"Log", "Warning", "Error"};
+            for (const auto& [key, value] : it->items()) {
+                size_t k = 0;
+                while (k < 3 && key != names[k]) ++k;
+                if (k == 3 || !value.is_boolean())
+                    throw CommandError(
+                        "\"kinds\" takes Log, Warning and Error, each true or false");
+                viewer->kindsShown()[k] = value.get<bool>();
+            }
+        }
+        if (cmd.contains("select")) viewer->Select(size_t(Count(cmd, "select", 1'000'000)));
+        if (cmd.contains("copy") && Flag(cmd, "copy") && !viewer->CopySelected())
+            throw CommandError("no line is picked (\"select\" one first)");
+        const size_t limit = cmd.contains("limit") ? size_t(Count(cmd, "limit", 100'000)) : 100;
+        d.Step(1);
+        return CheatReport::DescribeLog(*viewer, limit);
+    }
+
     static const std::map<std::string, Handler, std::less<>>& Table() {
         static const std::map<std::string, Handler, std::less<>> table = {
             // clang-format off
@@ -398,6 +483,7 @@ struct Driver::Commands {
             {"state", State}, {"analytics", Analytics}, {"player", Player}, {"sounds", Sounds},
             {"ads", Ads},
             {"screenshot", Screenshot}, {"store", Store},
+            {"type", Type}, {"cheat", Cheat}, {"log", Log},
             // clang-format on
         };
         return table;

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasUpdater.h"
 
 #include "platform/core/Scene.h"
+#include "platform/devui/ImGuiLayer.h"
 #include "platform/input/Input.h"
 #include "platform/time/Clock.h"
 #include "platform/web/WebRequest.h"
@@ -15,6 +16,8 @@ void GameStep::Frame(engine::Scene& scene, float unscaledDelta,
     if (s_Observer.beforeFrame) s_Observer.beforeFrame();
     // Answers that came in since the last frame are handed over before its logic.
     engine::WebRequest::Poll();
+    // Developer overlays take the frame's input before the game's UI and board see it.
+    engine::devui::ImGuiLayer::Frame(unscaledDelta);
     scene.RunFrame(unscaledDelta);
     // The UI is laid out at the end of every frame's logic, drawn or not: layout moves
     // objects, and a frame must leave the same state headless as in a window.

@@ -103,6 +103,9 @@ public:
     // assets/ServicesConfig.json when it binds without one.
     std::shared_ptr<ServicesConfig> config;
 
+    // Asks the advertising-id client for the device's id when none is held yet (the developer
+    // menu asks when it opens).
+    void ReadAdvertisingId();
     // Asks the time server for "now" at once; a success moves the day counters.
     void RequestTimeServer();
     // The store's rating sheet, when a review token is held.
@@ -198,7 +201,6 @@ private:
     void OnAdsReady();
     void UpdateAds();
     engine::Routine KeepAdsLoaded();
-    void ReadAdvertisingId();
     void InitAnalyticsAndAbTests();
     void BindAbTests();
     void RequestReviewInfo();

@@ -290,3 +290,25 @@ TEST_F(TallPageTest, AGridTallerThanThePageScrollsByDragAndWheelAndADragBuysNoth
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TileBackCollectionTest, APageWithTwoPacksOffersTheSecondOnceTheFirstIsBought) {
+    ReturningPlayer(9);
+    Press("Canvas/BottomBar/themeButton");
+    Press(std::string(kButtons) + "/CollectionSpecial");
+    EXPECT_EQ(TextOf(std::string(kCard) + "/Title"), "Rome Tile Backs");
+    Press(std::string(kCard) + "/btnBuy");
+    Press(kConfirm);
+    Ok({{"cmd", "frames"}, {"n", 3}});
+    Ok({{"cmd", "settle"}});
+    // The thanks are for what was bought, though the card moves on to the next pack.
+    EXPECT_EQ(TextOf("Canvas/PopupPurchaseSuccess/MainPanel/Contents"), "Rome tile backs");
+    Press("Canvas/PopupPurchaseSuccess/MainPanel/btnContinue");
+    Ok({{"cmd", "wait"}, {"seconds", 1.5}});
+    ASSERT_TRUE(Ok({{"cmd", "ui"}, {"path", kCard}})["active"]);
+    EXPECT_EQ(TextOf(std::string(kCard) + "/Title"), "New York Tile Backs");
+    EXPECT_EQ(TextOf(std::string(kPage) + "/progressBar/progressText"), "2/7");
+}
+
+}  // namespace

@@ -57,6 +57,8 @@ void EventSystem::set_inputEnabled(bool on) {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
+    // With UI input off an overlay has the whole screen: nothing under it may take a tap.
+    if (!m_InputEnabled) return true;
     CanvasUpdater::UpdateIfStale();
     return CanvasUpdater::Raycast(ReadPointer().position) != nullptr;
 }

@@ -30,7 +30,8 @@ public:
     bool inputEnabled() const { return m_InputEnabled; }
     void set_inputEnabled(bool on);
 
-    // Whether a UI raycast target lies under the pointer now; the board ignores such taps.
+    // Whether a UI raycast target lies under the pointer now (always while input is off); the
+    // board ignores such taps.
     bool IsPointerOverGameObject() const;
 
     GameObject* currentSelectedGameObject() const { return m_Selected.get(); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/devui/ImGuiLayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 
@@ -116,10 +117,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(w->m_Renderer, SDL_BLENDMODE_BLEND);
+    // What the developer overlay copies (a log line) goes to the desktop's clipboard.
+    devui::ImGuiLayer::set_clipboardSink(
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    devui::ImGuiLayer::set_clipboardSink(nullptr);
     if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
     if (m_Window) SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

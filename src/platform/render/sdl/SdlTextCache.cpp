@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/app/Log.h"
+#include "platform/render/FontFile.h"
 #include "platform/render/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -20,27 +19,14 @@ constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 512;
 }  // namespace
 
-std::string SdlTextCache::FindFont(bool bold) {
-    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    const std::filesystem::path usual =
-        std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;
-    std::error_code ec;
-    if (std::filesystem::exists(usual, ec)) return usual.string();
-    for (auto it = std::filesystem::recursive_directory_iterator("/usr/share/fonts", ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().filename() == name) return it->path().string();
-    }
-    return {};
-}
-
 SdlTextCache::SdlTextCache(SdlRenderer& owner) : m_Owner(owner) {
     if (TTF_Init() != 0) {  // counted: each cache starts and stops it once
         Log::Error(std::string("text: SDL_ttf does not start: ") + TTF_GetError());
         return;
     }
     m_Started = true;
-    m_Paths[0] = FindFont(false);
-    m_Paths[1] = FindFont(true);
+    m_Paths[0] = FontFile::Find(false);
+    m_Paths[1] = FontFile::Find(true);
     if (m_Paths[1].empty()) m_Paths[1] = m_Paths[0];
     m_Ready = !m_Paths[0].empty();
     if (!m_Ready) Log::Error("text: no font found (install fonts-dejavu-core); texts stay blank");

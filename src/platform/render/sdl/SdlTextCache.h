@@ -31,9 +31,6 @@ public:
     void EndFrame(int maxIdleFrames = 300);
     size_t size() const { return m_Lines.size(); }
 
-    // The font file for regular or bold text; empty when none is installed.
-    static std::string FindFont(bool bold);
-
 private:
     TTF_Font* Font(TextStyle style, float scale, int& pixelSize);
     struct Line {
