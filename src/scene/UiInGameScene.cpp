@@ -1,9 +1,10 @@
 // The in-game screen: the top bar (settings, level, restart, gold), the streak bar with its
-// five slots and reward icons, the three helper buttons with their stock badges, and the
-// test win and lose buttons that only a developer build shows.
+// five slots and reward icons, the three helper buttons with their stock badges standing on
+// the banner's room, and the test win and lose buttons that only a developer build shows.
 #include <cstdlib>
 #include <string>
 
+#include "ads/BannerAdsUI.h"
 #include "anim/SpineAnimOT.h"
 #include "art/CairoCanvas.h"
 #include "art/IconArt.h"
@@ -153,6 +154,13 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
     screen->goldTileHelper =
         HelperButton(helpers, "goldTileHelper", "gold_tile", kYellow, 270, &count);
     screen->goldTileHelperCountTMP = count;
+
+    // The banner's room along the bottom edge: while the banner shows, the helpers stand on it.
+    UINode bannerRoom = UIBuilder::Panel(root, "BannerAdsUI");
+    bannerRoom.Anchor(AnchorPreset::BottomStretch).Size(0, Kavro::BannerAdsUI::kMinSize).Pos(0, 0);
+    bannerRoom.Add<Kavro::BannerAdsUI>()->restingOnTop.emplace_back(
+        helpers.Get<engine::ui::RectTransform>());
+    bannerRoom.Active(false);
 
     // Test buttons: end the level at once; hidden unless the developer tools ask for them.
     UINode win = PillButton(root, "btnLevelWin", "WIN", kGreen, 150, 80);
