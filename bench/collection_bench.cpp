@@ -59,9 +59,10 @@ void BM_CollectionPageOpen(benchmark::State& state) {
     Collections& c = The();
     c.list->Show();
     c.Frame();
-    Kavro::OpenCollectionButton* first = c.list->collectionButtons.front().get();
+    // Page 0 has no pack to sell; page 2 shows its pack card too.
+    Kavro::OpenCollectionButton* page = c.list->collectionButtons.at(size_t(state.range(0))).get();
     for (auto _ : state) {
-        first->OnOpenCollection(true);
+        page->OnOpenCollection(true);
         state.PauseTiming();
         c.Frame();
         c.list->collectionPage->Hide();
@@ -71,7 +72,7 @@ void BM_CollectionPageOpen(benchmark::State& state) {
     c.list->Hide();
     c.Frame();
 }
-BENCHMARK(BM_CollectionPageOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectionPageOpen)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Equipping the page's two owned backs in turn: the cell looks, the record and the shared back.
 void BM_CollectionEquip(benchmark::State& state) {

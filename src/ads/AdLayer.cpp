@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "ads/BannerAdsUI.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -45,6 +47,11 @@ void AdLayer::Update() {
     if (bannerOn != m_BannerShown) {
         m_BannerShown = bannerOn;
         if (banner) banner->SetActive(bannerOn);
+        // Every screen's room for the banner opens and closes with it, inactive screens too,
+        // so that a screen shown later already has its buttons above the strip.
+        if (engine::Scene* scene = gameObject()->scene())
+            for (BannerAdsUI* room : scene->FindObjectsOfType<BannerAdsUI>(true))
+                room->SetBannerShown(bannerOn);
     }
 }
 

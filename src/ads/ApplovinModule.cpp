@@ -6,6 +6,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/sdk/AdjustSdk.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/PreBidSdk.h"
 #include "services/EventParams.h"
@@ -371,6 +372,8 @@ void ApplovinModule::OnAdRevenuePaidEvent(const std::string& adUnitId,
                                {"currency", std::string("USD")}};
         pushEventAction("ad_impression", value, &impression);
     }
+    engine::sdk::AdjustSdk::TrackAdRevenue(
+        {"applovin_max_sdk", revenue, "USD", networkName, adUnitId, placement});
     Log::Info("[Adjust ad track] revenue: " + std::to_string(revenue) +
               "-USD | network: " + networkName + " | adUnit: " + adUnitId);
 }

@@ -65,6 +65,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     // The window draws only what changed. By hand it also sleeps while nothing moves;
     // recordings and replays run every frame, as they were recorded.
     const bool onDemand = !options.fixedStep;
+    engine::Time::set_framesReproducible(options.fixedStep);
     renderer.set_presentOnChange(true);
     engine::Renderer::SetActive(&renderer);
     engine::SdlAudioDevice audio;

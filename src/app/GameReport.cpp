@@ -8,6 +8,7 @@
 #include "board/BoardKeyboard.h"
 #include "board/Domino.h"
 #include "board/GamePlayGroup.h"
+#include "board/StuckWatch.h"
 #include "data/DataController.h"
 #include "data/IDataService.h"
 #include "data/PlayerSecret.h"
@@ -23,8 +24,10 @@
 #include "tutorial/ScreenTutorial.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHand.h"
+#include "ui/ScreenInGame.h"
 #include "ui/ScreenUI.h"
 #include "ui/SoundController.h"
+#include "ui/StuckHint.h"
 
 namespace app {
 
@@ -83,6 +86,25 @@ json Keyboard() {
     return j;
 }
 
+// The stuck check: whether a verdict is to come, the last one taken in (null before any), and
+// whether the in-game screen says the board can no longer be cleared.
+json Stuck() {
+    json j = {{"checking", false}, {"verdict", nullptr}, {"hint", false}};
+    const auto* board = Kavro::Pool::Peek<Kavro::GamePlayGroup>();
+    const auto* watch = board ? board->GetComponent<Kavro::StuckWatch>() : nullptr;
+    if (watch) {
+        j["checking"] = watch->Checking();
+        if (watch->verdicts() > 0) {
+            static constexpr const char* kNames[] = {"clearable", "stuck", "unknown"};
+            j["verdict"] = kNames[static_cast<int>(watch->lastVerdict())];
+        }
+    }
+    const auto* screen = Kavro::Pool::Peek<Kavro::ScreenInGame>();
+    if (const Kavro::StuckHint* hint = screen ? screen->stuckHint.get() : nullptr)
+        j["hint"] = hint->showing();
+    return j;
+}
+
 }  // namespace
 
 json GameReport::State(const engine::Scene& scene) {
@@ -105,6 +127,7 @@ json GameReport::State(const engine::Scene& scene) {
     j["focus"] = focus;
     j["screens"] = showing;
     j["keyboard"] = Keyboard();
+    j["stuck"] = Stuck();
     BoardReport::AddTo(scene, j);
     j["tutorial"] = Tutorial(scene);
     j["time"] = {{"gameSeconds", engine::Time::timeAsDouble()},

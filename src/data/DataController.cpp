@@ -7,6 +7,7 @@
 #include "framework/EventList.h"
 #include "framework/Game.h"
 #include "framework/GameConfig.h"
+#include "meta/LuckyWheelPrize.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
@@ -64,6 +65,9 @@ void DataController::LoadPlayerData() {
     Pool::Set<PlayerSecret>(loaded);
     m_PlayerSecret = loaded.get();
     m_PlayerSecret->SetDataLuckyWheel();
+    // A spin cut short by a kill or a quit was counted with its prize; the prize is paid now.
+    if (LuckyWheelPrize::PayHeld(*m_PlayerSecret))
+        engine::Log::Info("a lucky-wheel prize left unclaimed when the game stopped is paid");
     m_PlayerSecret->InitDataAlBum();
     m_PlayerSecret->session = SaturatingAdd(m_PlayerSecret->session, 1);
     m_PlayerSecret->lastVersion = engine::Application::version();

@@ -62,6 +62,11 @@ public:
     engine::DateTime lastTimeOpenWheel;
     int32_t timesSpinLuckyWheel = 0;
     bool haveFreeSpinLuckyWheel = false;
+    // The prize of a spin that has started but is not yet claimed, held with the spin's count
+    // so that a save in between pays it at the next start: an amount of 0 holds nothing, the
+    // type is a BonusDataReward.
+    int32_t luckyWheelPrizeAmount = 0;
+    int32_t luckyWheelPrizeType = 0;
     std::string playerProfileName;
     int32_t playerProfileIconId = 0;
 

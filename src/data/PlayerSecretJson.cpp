@@ -20,6 +20,8 @@ using Json = JsonFields::Json;
 constexpr size_t kMaxVersions = 1000;
 constexpr size_t kMaxTileItems = 1000;
 constexpr size_t kMaxText = 256;
+// The highest BonusDataReward a held wheel prize may name (gold, then three helpers).
+constexpr int32_t kLastRewardType = 3;
 
 template <typename E, typename NameOf>
 Json EnumMap(const std::map<E, bool>& m, NameOf nameOf) {
@@ -132,6 +134,14 @@ void KeepInRange(PlayerSecret& p) {
     KeepWithin("undoHelperCount", p.undoHelperCount, 0, kMax);
     KeepWithin("currentStreakCount", p.currentStreakCount, 0, kMax);
     KeepWithin("timesSpinLuckyWheel", p.timesSpinLuckyWheel, 0, kMax);
+    KeepWithin("luckyWheelPrizeAmount", p.luckyWheelPrizeAmount, 0, kMax);
+    if (p.luckyWheelPrizeType < 0 || p.luckyWheelPrizeType > kLastRewardType) {
+        // A prize of no known kind cannot be paid; holding it would only repeat this warning.
+        engine::Log::Warning("saved record: the held lucky-wheel prize has an unknown type " +
+                             std::to_string(p.luckyWheelPrizeType) + "; it is dropped");
+        p.luckyWheelPrizeType = 0;
+        p.luckyWheelPrizeAmount = 0;
+    }
     KeepWithin("playerProfileIconId", p.playerProfileIconId, 0, kMax);
     KeepWithin("currentAlbum", p.currentAlbum, 0, PlayerSecret::kAlbumCount - 1);
     KeepWithin("tileDrawAlbum", p.tileDrawAlbum, 0, kMax);
@@ -190,6 +200,8 @@ void WriteJson(Json& j, const PlayerSecret& p) {
     j["lastTimeOpenWheel"] = JsonFields::DateText(p.lastTimeOpenWheel);
     j["timesSpinLuckyWheel"] = p.timesSpinLuckyWheel;
     j["haveFreeSpinLuckyWheel"] = p.haveFreeSpinLuckyWheel;
+    j["luckyWheelPrizeAmount"] = p.luckyWheelPrizeAmount;
+    j["luckyWheelPrizeType"] = p.luckyWheelPrizeType;
     j["playerProfileName"] = p.playerProfileName;
     j["playerProfileIconId"] = p.playerProfileIconId;
     j["currentAlbum"] = p.currentAlbum;
@@ -242,6 +254,8 @@ bool ReadJson(const Json& j, PlayerSecret& p) {
     F::Read(j, "lastTimeOpenWheel", p.lastTimeOpenWheel);
     F::Read(j, "timesSpinLuckyWheel", p.timesSpinLuckyWheel);
     F::Read(j, "haveFreeSpinLuckyWheel", p.haveFreeSpinLuckyWheel);
+    F::Read(j, "luckyWheelPrizeAmount", p.luckyWheelPrizeAmount);
+    F::Read(j, "luckyWheelPrizeType", p.luckyWheelPrizeType);
     F::Read(j, "playerProfileName", p.playerProfileName);
     F::Read(j, "playerProfileIconId", p.playerProfileIconId);
     F::Read(j, "currentAlbum", p.currentAlbum);

@@ -290,7 +290,11 @@ void CheatCode::ScrollTo(const std::string& text) {
 
 void CheatCode::Awake() {
     if (!settings) settings = CheatCodeSettings::Load();
-    m_FontSize = std::max(1, engine::Screen::width() / 27);
+    // A twenty-seventh of a portrait screen's width. A landscape window's logical screen is
+    // far wider than any phone's: its portrait width (9/16 of the height) is used instead,
+    // or five buttons would fill the screen.
+    const int portraitWidth = std::min(engine::Screen::width(), engine::Screen::height() * 9 / 16);
+    m_FontSize = std::max(1, portraitWidth / 27);
     engine::devui::ImGuiLayer::set_fontSize(float(m_FontSize));
     AddBuiltInCommands();
     m_Panel = engine::devui::ImGuiLayer::AddPanel(

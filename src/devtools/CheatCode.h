@@ -129,7 +129,7 @@ public:
     // Sets the scroll so that the entry is in view at the next frame.
     void ScrollTo(const std::string& text);
 
-    // The menu's sizes, worked out once from the screen width.
+    // The menu's sizes, worked out once from the screen's (portrait) width.
     int FontSize() const { return m_FontSize; }
     float ButtonWidth() const { return 10.0f * float(m_FontSize); }
     float ButtonHeight() const { return 2.0f * float(m_FontSize); }

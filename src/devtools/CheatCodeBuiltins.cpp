@@ -137,10 +137,12 @@ void CheatCode::AddBuiltInCommands() {
                                 [](CheatCodeParam& p) {
                                     float value = 0;
                                     if (!ParseFloat(p, value)) return;
-                                    if (auto* hub = Services()) {
+                                    // Before the consent answer the hub has not started,
+                                    // and must not be started from here.
+                                    if (auto* hub = Services(); hub && hub->isInitAwake) {
                                         hub->SetRevAllAd(value);
                                     } else {
-                                        p.message = "no services hub";
+                                        p.message = "the services have not started yet";
                                     }
                                 },
                                 {{"", "0"}});
@@ -193,11 +195,15 @@ void CheatCode::ResetPlayerData() {
 }
 
 void CheatCode::ResetPlayerDataWithoutChangeAb() {
-    MarkDebugReset();
-    if (auto* hub = Services(); hub && hub->DataSecure()) {
-        hub->DataSecure()->SetString("PlayerData", "");
-        hub->DataSecure()->Save();
+    auto* hub = Services();
+    // The secure store belongs to the services hub, which waits for the consent answer.
+    if (!hub || !hub->isInitAwake) {
+        engine::Log::Warning("developer menu: the services have not started; nothing reset");
+        return;
     }
+    MarkDebugReset();
+    hub->DataSecure()->SetString("PlayerData", "");
+    hub->DataSecure()->Save();
     engine::Log::Warning("developer menu: the player record cleared; quitting");
     engine::Application::Quit();
 }

@@ -78,6 +78,8 @@ void CheatCode::DrawPassword() {
     // Taps on the lower three quarters land here and nowhere else.
     ImGui::SetCursorPos({0, 0.25f * h});
     ImGui::InvisibleButton("##password-block", {w, 0.75f * h});
+    ImGui::SetCursorPos({w / 4, offset + 50 - ImGui::GetTextLineHeightWithSpacing()});
+    ImGui::TextUnformatted("Today's code");
     ImGui::SetCursorPos({w / 4, offset + 50});
     ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.1f, 0.1f, 0.12f, 0.95f));
     ImGui::InputTextMultiline("##password", &m_PasswordInputEditString, {w / 2, 300});

@@ -96,9 +96,11 @@ void ClaimBonusRewardPanel::RevealSlots() {
 }
 
 void ClaimBonusRewardPanel::SetupRewardPanel(std::vector<Reward> rewards,
-                                             std::function<void()> close, bool showChest) {
+                                             std::function<void()> close, bool showChest,
+                                             std::function<void()> payout) {
     listDataReward = std::move(rewards);
     actionClose = std::move(close);
+    payOut = std::move(payout);
     showAimChest = showChest;
 }
 
@@ -160,7 +162,9 @@ engine::Routine ClaimBonusRewardPanel::OpenClaimAfterReveal() {
 void ClaimBonusRewardPanel::OnClaimReward() {
     if (!canClaim) return;
     canClaim = false;
-    if (PlayerSecret* player = PlayerData())
+    if (payOut)
+        payOut();
+    else if (PlayerSecret* player = PlayerData())
         for (const Reward& r : listDataReward) r.PayTo(*player);
     SetActive(false);
     if (actionClose) actionClose();

@@ -50,11 +50,15 @@ public:
     PositionGroupsRewardDataPanel groupsOne, groupsTwo, groupsThree, groupsFour;
     std::vector<Reward> listDataReward;
     std::function<void()> actionClose;
+    // Pays at the claim in place of paying `listDataReward`, for a caller that keeps what it
+    // owes in the player record and must let go of it in the same change.
+    std::function<void()> payOut;
     bool canClaim = false;
     bool showAimChest = true;
     std::string chestSkin;
 
-    void SetupRewardPanel(std::vector<Reward> rewards, std::function<void()> close, bool showChest);
+    void SetupRewardPanel(std::vector<Reward> rewards, std::function<void()> close, bool showChest,
+                          std::function<void()> payout = nullptr);
     // Shows the panel and fills the slots; the claim opens once the reveal is over (at once
     // without the chest).
     void ShowingRewardPanel(const std::string& skinChest);

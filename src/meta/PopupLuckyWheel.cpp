@@ -6,7 +6,10 @@
 #include "data/PlayerSecret.h"
 #include "framework/GameConfig.h"
 #include "meta/ClaimBonusRewardPanel.h"
+#include "meta/LuckyWheelPrize.h"
 #include "meta/PickerWheel.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -101,6 +104,8 @@ void PopupLuckyWheel::SetupUI() {
     if (spinButtonImage) spinButtonImage->color = usable ? spinEnabledColor : spinDisabledColor;
     if (noThanksButton) noThanksButton->gameObject()->SetActive(true);
     if (btnClose) btnClose->gameObject()->SetActive(true);
+    if (mascot && mascot->AnimationState())
+        mascot->AnimationState()->SetAnimation(0, MASCOT_IDLE, true);
 }
 
 void PopupLuckyWheel::OnSpinButtonCLick() {
@@ -109,8 +114,7 @@ void PopupLuckyWheel::OnSpinButtonCLick() {
     if (SpinsLeft() <= 0 || !pickerWheel->CanSpin()) return;
     if (auto* sound = SoundController()) sound->PlaySound("Audio.CLICK_BUTTON");
     if (player->haveFreeSpinLuckyWheel) {
-        player->haveFreeSpinLuckyWheel = false;
-        ActionSpin();
+        ActionSpin(true);
         return;
     }
     ServicesController* services = Services();
@@ -123,16 +127,22 @@ void PopupLuckyWheel::OnSpinButtonCLick() {
             if (!self) return;
             self->m_WaitingForAd = false;
             UiAnalytics::RewardPlacement("spinLuckyWheel");
-            self->ActionSpin();
+            self->ActionSpin(false);
         },
         nullptr, true);
     if (!services->IsRewardLoaded()) m_WaitingForAd = false;
 }
 
-void PopupLuckyWheel::ActionSpin() {
+void PopupLuckyWheel::ActionSpin(bool freeSpin) {
     PlayerSecret* player = PlayerData();
     if (!player || !pickerWheel || !pickerWheel->Spin()) return;
-    player->timesSpinLuckyWheel += 1;
+    // The prize is drawn by now: it enters the record together with the spin's count.
+    const WheelPiece& piece = pickerWheel->wheelPieces[size_t(pickerWheel->lastPicked())];
+    LuckyWheelPrize::StartSpin(*player, freeSpin, piece.dataReward.dataReward);
+    if (mascot && mascot->AnimationState()) {
+        mascot->AnimationState()->SetAnimation(0, MASCOT_SPIN, false);
+        mascot->AnimationState()->AddAnimation(0, MASCOT_AFTER_SPIN, true, 0);
+    }
     if (spinButton) spinButton->gameObject()->SetActive(false);
     if (noThanksButton) noThanksButton->gameObject()->SetActive(false);
     if (statusText) statusText->gameObject()->SetActive(false);
@@ -152,7 +162,7 @@ void PopupLuckyWheel::OnWheelSpinEnd(const WheelPiece& piece) {
                 self->panelReward = ui->rewardPanel->GetComponent<ClaimBonusRewardPanel>();
         if (!self->panelReward) {
             engine::Log::Warning("the lucky wheel has no reward panel: the prize is paid at once");
-            if (PlayerSecret* player = self->PlayerData()) reward.PayTo(*player);
+            if (PlayerSecret* player = self->PlayerData()) LuckyWheelPrize::PayHeld(*player);
             self->ClosePanelReward();
             return;
         }
@@ -161,7 +171,11 @@ void PopupLuckyWheel::OnWheelSpinEnd(const WheelPiece& piece) {
             [self] {
                 if (self) self->ClosePanelReward();
             },
-            false);
+            false,
+            [self] {
+                if (!self) return;
+                if (PlayerSecret* player = self->PlayerData()) LuckyWheelPrize::PayHeld(*player);
+            });
         self->panelReward->ShowingRewardPanel("");
     });
 }

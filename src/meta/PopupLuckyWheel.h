@@ -11,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class SkeletonGraphic;
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class Image;
@@ -33,6 +34,11 @@ public:
     // The ad mark beside the caption of a paid spin.
     engine::Ref<engine::GameObject> adIcon;
     engine::Ref<ClaimBonusRewardPanel> panelReward;
+    // The mascot beside the spin button: idle at rest, a jump as a spin starts, then cheering.
+    engine::Ref<engine::SkeletonGraphic> mascot;
+    static constexpr const char* MASCOT_IDLE = "1-Vevo_Idle";
+    static constexpr const char* MASCOT_SPIN = "2-Vevo_Spin";
+    static constexpr const char* MASCOT_AFTER_SPIN = "3-Vevo_After_Spin";
     engine::Color spinEnabledColor = engine::Color::white();
     engine::Color spinDisabledColor = engine::Color(0.55f, 0.55f, 0.55f, 1.0f);
     std::string freeSpinCaption = "Free Spin";
@@ -54,7 +60,7 @@ public:
     std::string StatusText() const;
 
 private:
-    void ActionSpin();
+    void ActionSpin(bool freeSpin);
     bool m_WaitingForAd = false;
 };
 

@@ -58,6 +58,9 @@ void AddAdsGroups(SceneContext& /*ctx*/) {
     layer->countdown = count.Get<engine::ui::Text>();
     UINode close = PillButton(card, "btnCloseAd", "Close", kRed, 420, 140);
     close.Anchor(AnchorPreset::Bottom).Pos(0, 80);
+    // Esc closes the ad as soon as its close button can be pressed.
+    close.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
     layer->closeButton = close.Get<engine::ui::Button>();
     layer->fullWindow = full.gameObject();
 }

@@ -9,10 +9,12 @@
 #include "board/DominoTemplate.h"
 #include "board/GamePlayGroup.h"
 #include "board/ListLevelConfig.h"
+#include "board/StuckWatch.h"
 #include "board/UndoGroup.h"
 #include "framework/GameConfig.h"
 #include "generation/ConsencutiveRandomConfig.h"
 #include "generation/SquareDataConfig.h"
+#include "levels/BoardSolver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/math/AnimationCurve.h"
@@ -87,6 +89,8 @@ void AddBoardGroups(SceneContext& ctx) {
     board->tileDeckBase = Marker(boardObj->transform(), "TileDeckBase", kDeckPosition, {0, 0, 180});
     board->deckTileSpacing = {-0.32f, 0.0f, 0.0f};
     boardObj->AddComponent<Kavro::BoardKeyboard>();
+    // The stuck check plays by the level tool's own rules and search.
+    boardObj->AddComponent<Kavro::StuckWatch>()->solver = std::make_shared<levels::BoardSolver>();
 
     engine::GameObject* undoObj = ctx.scene.CreateGameObject("UndoGroup");
     undoObj->AddComponent<Kavro::UndoGroup>();

@@ -110,7 +110,7 @@ void ListButtonTemplate(Kavro::PopupTilebackCollection* popup) {
             button->nameTexts[i] = name.Get<engine::ui::Text>();
         }
         UINode preview = UIBuilder::Image(b, "Preview", kWhite);
-        preview.Anchor(AnchorPreset::Center).Size(200, 100).Pos(-70, -8);
+        preview.Anchor(AnchorPreset::Center).Size(160, 80).Pos(-70, -5);
         preview.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
         button->preview = preview.Get<engine::ui::Image>();
         engine::ui::Image* fill = nullptr;
@@ -249,9 +249,9 @@ Kavro::PopupCollectionPack* AddCollectionPage(engine::Transform* canvas,
     page->iapPackContents = cardNode.Child("Contents").Get<engine::ui::Text>();
     cardNode.Child("IconDisc/Icon").Size(100, 50);
     // Pack names are longer than the shop's: a smaller, wider title.
-    cardNode.Child("Title").Size(400, 56).Pos(-125, 28).Edit<engine::ui::Text>(
-        [](auto& t) { t.fontSize = 34; });
-    cardNode.Child("Contents").Size(400, 50).Pos(-125, -30);
+    cardNode.Child("Title").Size(390, 56).Pos(-115, 28).Edit<engine::ui::Text>(
+        [](auto& t) { t.fontSize = 32; });
+    cardNode.Child("Contents").Size(390, 50).Pos(-115, -30);
     UINode left = PillButton(body, "btnLeft", "<", kOrange, 160, 110);
     left.Anchor(AnchorPreset::Bottom).Pos(-260, 30);
     page->btnLeft = left.Get<engine::ui::Button>();
@@ -292,10 +292,10 @@ Kavro::PopupTilebackCollection* AddTilebackCollection(engine::Transform* canvas)
     card.Anchor(AnchorPreset::Top).Size(700, 200).Pos(0, -350);
     Label(card, "Caption", "On your tiles", 40, kInk)
         .Anchor(AnchorPreset::Left)
-        .Size(260, 120)
-        .Pos(150, 0);
+        .Size(280, 120)
+        .Pos(40, 0);
     UINode preview = UIBuilder::Image(card, "previewImage", kWhite);
-    preview.Anchor(AnchorPreset::Right).Size(320, 160).Pos(-190, 0);
+    preview.Anchor(AnchorPreset::Right).Size(320, 160).Pos(-40, 0);
     popup->previewImage = preview.Get<engine::ui::Image>();
     // Above the bottom bar; the list scrolls when the window is too short for it.
     UINode list = ScrollingGrid(root, "List", {490, 258}, {20, 16}, 2);

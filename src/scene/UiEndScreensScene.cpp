@@ -116,6 +116,8 @@ Kavro::ScreenLevelWin* AddScreenLevelWin(engine::Transform* canvas) {
     no.Anchor(AnchorPreset::Bottom).Size(420, 90).Pos(0, 70);
     // The plain way on must read as clearly as the offer: ink on the panel's cream.
     Label(no, "Text", "No thanks", 44, kInk, false).Stretch();
+    // From the keyboard Esc declines the offer and goes on, as this button does.
+    no.Edit<engine::ui::Button>([](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Cancel; });
     screen->noThanksBtn = no.Get<engine::ui::Button>();
     screen->objPopup = popup.gameObject();
 
@@ -144,6 +146,8 @@ Kavro::ScreenLevelLose* AddScreenLevelLose(engine::Transform* canvas) {
         .Pos(0, 40);
     UINode retry = PillButton(panel, "btnRetry", "Retry", kOrange, 520, 160);
     retry.Anchor(AnchorPreset::Bottom).Pos(0, 130);
+    retry.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
     screen->btnRetry = retry.Get<engine::ui::Button>();
     screen->listButtonHideOnClick.emplace_back(screen->btnRetry.get());
     FadeInOut(root);

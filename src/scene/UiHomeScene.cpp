@@ -9,6 +9,7 @@
 // of the screen, reduced while home shows.
 #include <string>
 
+#include "ads/BannerAdsUI.h"
 #include "art/CairoCanvas.h"
 #include "art/HomeArt.h"
 #include "art/IconOutline.h"
@@ -16,6 +17,7 @@
 #include "data/PlayerName.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -51,17 +53,6 @@ using engine::ui::UINode;
 using namespace look;
 
 namespace {
-
-UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
-                float size, bool onDarkBar = false) {
-    UINode n = UIBuilder::Image(parent, name, kWhite, HomeArt::Icon(icon, onDarkBar));
-    n.Size(size, size);
-    n.Edit<engine::ui::Image>([](auto& i) {
-        i.raycastTarget = false;
-        i.preserveAspect = true;
-    });
-    return n;
-}
 
 // A round button with a home icon and a caption under it.
 UINode SideButton(engine::Transform* parent, const std::string& name, const std::string& icon,
@@ -163,7 +154,7 @@ template <typename P>
 P* SettingsPopup(engine::Transform* canvas, const std::string& name, bool inGame,
                  Kavro::UISettings* store) {
     P* popup = nullptr;
-    PopupFrame f = Frame(canvas, name, "Settings", kBlue, 860, inGame ? 1140 : 960, &popup);
+    PopupFrame f = Frame(canvas, name, "Settings", kBlue, 860, inGame ? 1290 : 1110, &popup);
     popup->uiSettings = store;
     UINode effects = Row(f.body, "RowSound", "sound", "Sound effects", kOrange, -130);
     UINode fx = Switch(effects, "btnVibration");
@@ -173,12 +164,16 @@ P* SettingsPopup(engine::Transform* canvas, const std::string& name, bool inGame
     UINode mu = Switch(music, "btnSound");
     mu.Anchor(AnchorPreset::Right).Pos(0, 0);
     popup->btnSound = mu.Get<engine::ui::Button>();
-    popup->btnPrivacy = LinkButton(f.body, "btnPrivacy", "privacy", "Privacy", kBlue, -250, -470)
+    UINode stuck = Row(f.body, "RowStuckHint", "feedback", "Say when stuck", kYellow, -430);
+    UINode st = Switch(stuck, "btnStuckHint");
+    st.Anchor(AnchorPreset::Right).Pos(0, 0);
+    popup->btnStuckHint = st.Get<engine::ui::Button>();
+    popup->btnPrivacy = LinkButton(f.body, "btnPrivacy", "privacy", "Privacy", kBlue, -250, -620)
                             .Get<engine::ui::Button>();
-    popup->btnFeedback = LinkButton(f.body, "btnFeedback", "feedback", "Support", kOrange, 0, -470)
+    popup->btnFeedback = LinkButton(f.body, "btnFeedback", "feedback", "Support", kOrange, 0, -620)
                              .Get<engine::ui::Button>();
     popup->btnRestorePurchase =
-        LinkButton(f.body, "btnRestorePurchase", "restore", "Restore", kGreen, 250, -470)
+        LinkButton(f.body, "btnRestorePurchase", "restore", "Restore", kGreen, 250, -620)
             .Get<engine::ui::Button>();
     if constexpr (std::is_same_v<P, Kavro::PopupSettingInGame>) {
         UINode retry = PillButton(f.body, "retryButton", "Retry", kOrange, 560, 140);
@@ -249,11 +244,18 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
     // The backdrop in pieces over a sky-coloured fill, all scaled together.
     UINode bg = UIBuilder::Image(root, "backGround", Color::FromHex(0x9ED3F5));
     bg.Stretch();
+    // The park is painted for a portrait screen: it covers wider windows at its own shape,
+    // cropped top and bottom, rather than being pulled sideways.
+    UINode park = UIBuilder::Panel(bg, "park");
+    park.With<engine::ui::AspectRatioFitter>([](auto& f) {
+        f.aspectMode = engine::ui::AspectRatioFitter::AspectMode::EnvelopeParent;
+        f.aspectRatio = 540.0f / 960.0f;
+    });
     constexpr int kTiles = HomeArt::kBackdropTiles;
     for (int row = 0; row < kTiles; ++row)
         for (int col = 0; col < kTiles; ++col) {
-            UINode tile = UIBuilder::Image(bg, "Piece" + std::to_string(row * kTiles + col), kWhite,
-                                           HomeArt::Backdrop(col, row));
+            UINode tile = UIBuilder::Image(park, "Piece" + std::to_string(row * kTiles + col),
+                                           kWhite, HomeArt::Backdrop(col, row));
             const float k = 1.0f / kTiles;
             tile.Anchors({col * k, 1.0f - (row + 1) * k}, {(col + 1) * k, 1.0f - row * k})
                 .Size(0, 0)
@@ -371,6 +373,12 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
     group->homeButton = home->button;
     group->shopButton = shop->button;
     bar.Active(false);
+    // The banner's room under the bar: while the banner shows, the bar stands on it.
+    UINode bannerRoom = UIBuilder::Panel(canvas, "BannerAdsUI");
+    bannerRoom.Anchor(AnchorPreset::BottomStretch).Size(0, Kavro::BannerAdsUI::kMinSize).Pos(0, 0);
+    bannerRoom.Add<Kavro::BannerAdsUI>()->restingOnTop.emplace_back(
+        bar.Get<engine::ui::RectTransform>());
+    bannerRoom.Active(false);
 }
 
 void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
@@ -390,14 +398,10 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
         .Anchor(AnchorPreset::Center)
         .Size(720, 200)
         .Pos(0, 30);
-    UINode yes = PillButton(f.body, "btnQuit", "Quit", kRed, 320, 140);
-    yes.Anchor(AnchorPreset::Bottom).Pos(-180, 70);
-    UINode stay = PillButton(f.body, "btnStay", "Stay", kGreen, 320, 140);
-    stay.Anchor(AnchorPreset::Bottom).Pos(180, 70);
-    stay.Edit<engine::ui::Button>(
-        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
-    quit->btnQuit = yes.Get<engine::ui::Button>();
-    quit->btnStay = stay.Get<engine::ui::Button>();
+    // Staying is the answer Enter gives.
+    Choices answer = TwoChoices(f.body, "btnQuit", "Quit", "btnStay", "Stay");
+    quit->btnQuit = answer.no.Get<engine::ui::Button>();
+    quit->btnStay = answer.yes.Get<engine::ui::Button>();
     group->popupQuitGame = quit;
 }
 

@@ -1,9 +1,10 @@
 // The in-game screen: the top bar (settings, level, restart, gold), the streak bar with its
-// five slots and reward icons, the three helper buttons with their stock badges, and the
-// test win and lose buttons that only a developer build shows.
+// five slots and reward icons, the three helper buttons with their stock badges standing on
+// the banner's room, and the test win and lose buttons that only a developer build shows.
 #include <cstdlib>
 #include <string>
 
+#include "ads/BannerAdsUI.h"
 #include "anim/SpineAnimOT.h"
 #include "art/CairoCanvas.h"
 #include "art/IconArt.h"
@@ -11,6 +12,7 @@
 #include "meta/StreakRewardHolder.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/UiLook.h"
@@ -21,6 +23,7 @@
 #include "ui/EffectUI.h"
 #include "ui/GoldGroup.h"
 #include "ui/ScreenInGame.h"
+#include "ui/StuckHint.h"
 
 namespace scene {
 
@@ -152,6 +155,13 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
         HelperButton(helpers, "goldTileHelper", "gold_tile", kYellow, 270, &count);
     screen->goldTileHelperCountTMP = count;
 
+    // The banner's room along the bottom edge: while the banner shows, the helpers stand on it.
+    UINode bannerRoom = UIBuilder::Panel(root, "BannerAdsUI");
+    bannerRoom.Anchor(AnchorPreset::BottomStretch).Size(0, Kavro::BannerAdsUI::kMinSize).Pos(0, 0);
+    bannerRoom.Add<Kavro::BannerAdsUI>()->restingOnTop.emplace_back(
+        helpers.Get<engine::ui::RectTransform>());
+    bannerRoom.Active(false);
+
     // Test buttons: end the level at once; hidden unless the developer tools ask for them.
     UINode win = PillButton(root, "btnLevelWin", "WIN", kGreen, 150, 80);
     win.Anchor(AnchorPreset::TopLeft).Pos(100, -330);
@@ -179,6 +189,19 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
         helperClaim->effectImg.emplace_back(tile.Get<engine::ui::Image>());
     }
     screen->helperClaimGroup = helperClaim;
+
+    // The word that the board can no longer be cleared, over the helper bar; it takes no taps.
+    UINode hint = Panel(root, "StuckHint", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
+    hint.Anchor(AnchorPreset::Bottom).Size(980, 150).Pos(0, 330);
+    hint.Edit<engine::ui::Image>([](auto& i) { i.raycastTarget = false; });
+    hint.Add<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+    UINode hintText = Label(hint, "Text", Kavro::StuckHint::MESSAGE, 42, kInk);
+    hintText.Stretch(30, 10, 30, 10);
+    hintText.Edit<engine::ui::Text>([](auto& t) { t.raycastTarget = false; });
+    auto* stuck = hint.Add<Kavro::StuckHint>();
+    stuck->text = hintText.Get<engine::ui::Text>();
+    screen->stuckHint = stuck;
+    hint.Active(false);
 
     // The board's keyboard ring, over the board and under the popups.
     UIBuilder::Panel(root, "BoardFocusRing").Stretch().Add<Kavro::BoardFocusRing>();

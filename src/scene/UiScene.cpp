@@ -52,6 +52,7 @@ void AddUiGroups(SceneContext& ctx) {
     AddHelperPopups(canvas, group);
     AddRewardPanel(canvas, group);
     AddEffects(canvas, group);
+    AddKeysHelp(canvas);
     // The keyboard focus ring, over everything.
     UIBuilder::Panel(canvas, "FocusRing").Add<engine::ui::FocusRing>();
 

@@ -55,5 +55,7 @@ void AddRewardPanel(engine::Transform* canvas, Kavro::UIGroup* group);
 void AddTutorialOverlay(SceneContext& ctx, engine::Transform* canvas);
 // Coin flight, confetti and toasts, over everything (UiEffectsScene.cpp).
 void AddEffects(engine::Transform* canvas, Kavro::UIGroup* group);
+// The list of keys (F1 or ?), over every other popup.
+void AddKeysHelp(engine::Transform* canvas);
 
 }  // namespace scene

@@ -192,6 +192,19 @@ engine::SkeletonDataAsset UiSkeletons::Mascot() {
         idle.timelines.push_back(
             {"shadow", {Key(0, 1, 1), Key(1.2f, 0.94f, 0.8f), Key(2.4f, 1, 1)}});
         d->animations.push_back(idle);
+        // The second idle, now and then: a look to one side and the other, and a wave.
+        SkeletonClip look{"2-Vevo_Idle_2", 1.6f, {}, {}};
+        for (const char* lid : {"lidL", "lidR"})
+            look.timelines.push_back({lid, {Move(0, 0, 0, 0, 1, 0), Move(1.6f, 0, 0, 0, 1, 0)}});
+        for (const char* pupil : {"pupilL", "pupilR"})
+            look.timelines.push_back({pupil,
+                                      {Move(0, 0, 0), Move(0.3f, -12, 0), Move(0.7f, -12, 0),
+                                       Move(0.9f, 10, 0), Move(1.3f, 10, 0), Move(1.6f, 0, 0)}});
+        look.timelines.push_back(
+            {"armL",
+             {Move(0, 0, 0), Move(0.3f, -6, 40, -70), Move(0.6f, -6, 44, -40),
+              Move(0.9f, -6, 40, -70), Move(1.2f, -6, 44, -40), Move(1.6f, 0, 0)}});
+        d->animations.push_back(look);
         // The tap: a crouch, a hop with the tile held high and a wave, and a landing.
         SkeletonClip hop{"4-Vevo_Idle_3", 1.0f, {}, {}};
         for (const std::string& part : whole) {
@@ -213,6 +226,50 @@ engine::SkeletonDataAsset UiSkeletons::Mascot() {
         hop.timelines.push_back(
             {"shadow", {Key(0, 1, 1), Key(0.45f, 0.6f, 0.5f), Key(0.75f, 1.05f, 1), Key(1, 1, 1)}});
         d->animations.push_back(hop);
+        // The wheel's spin: a crouch, a high jump with both arms thrown up, and a landing.
+        SkeletonClip spin{"2-Vevo_Spin", 1.2f, {}, {}};
+        for (const std::string& part : whole) {
+            engine::SkeletonTimeline t{part,
+                                       {Move(0, 0, 0), Move(0.2f, 0, -20), Move(0.55f, 0, 130),
+                                        Move(0.9f, 0, 0), Move(1.0f, 0, -10), Move(1.2f, 0, 0)}};
+            if (part == "armL")
+                t.keys = {Move(0, 0, 0),
+                          Move(0.2f, 0, -20),
+                          Move(0.4f, -10, 130, 70),
+                          Move(0.7f, -10, 120, 80),
+                          Move(0.9f, 0, 0),
+                          Move(1.2f, 0, 0)};
+            if (part == "armR" || part.rfind("tile", 0) == 0 || part.rfind("pip", 0) == 0)
+                t.keys = {Move(0, 0, 0),
+                          Move(0.2f, 0, -20),
+                          Move(0.4f, 10, 150, -40),
+                          Move(0.7f, 10, 140, -50),
+                          Move(0.9f, 0, 0),
+                          Move(1.2f, 0, 0)};
+            if (part == "lidL" || part == "lidR")
+                for (auto& k : t.keys) k.alpha = 0;
+            spin.timelines.push_back(t);
+        }
+        spin.timelines.push_back(
+            {"shadow",
+             {Key(0, 1, 1), Key(0.55f, 0.5f, 0.4f), Key(0.9f, 1.05f, 1), Key(1.2f, 1, 1)}});
+        d->animations.push_back(spin);
+        // While the wheel turns: quick little bounces, the tile waved from side to side.
+        SkeletonClip cheer{"3-Vevo_After_Spin", 0.8f, {}, {}};
+        for (const std::string& part : whole) {
+            engine::SkeletonTimeline t{part, {Move(0, 0, 0), Move(0.4f, 0, 28), Move(0.8f, 0, 0)}};
+            if (part == "armR" || part.rfind("tile", 0) == 0 || part.rfind("pip", 0) == 0)
+                t.keys = {Move(0, 0, 0, -12), Move(0.4f, 0, 40, 12), Move(0.8f, 0, 0, -12)};
+            if (part == "lidL" || part == "lidR")
+                for (auto& k : t.keys) k.alpha = 0;
+            if (part == "mouth")
+                t.keys = {Move(0, 0, 0, 0, 1.4f), Move(0.4f, 0, 28, 0, 1.6f),
+                          Move(0.8f, 0, 0, 0, 1.4f)};
+            cheer.timelines.push_back(t);
+        }
+        cheer.timelines.push_back(
+            {"shadow", {Key(0, 1, 1), Key(0.4f, 0.85f, 0.7f), Key(0.8f, 1, 1)}});
+        d->animations.push_back(cheer);
         return engine::SkeletonDataAsset(d);
     }();
     return kData;

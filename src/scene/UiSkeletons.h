@@ -16,8 +16,10 @@ public:
     static engine::SkeletonDataAsset StreakReward();
     // "animation": the chest's lid flies open; skins "Chest_5" to "Chest_9" colour the chest.
     static engine::SkeletonDataAsset Chest();
-    // The home screen's mascot, a round little domino fan holding a tile: "1-Vevo_Idle" (a
-    // breathing, blinking loop) and "4-Vevo_Idle_3" (a hop with a wave, when tapped).
+    // The mascot of the home screen and the lucky wheel, a round little domino fan holding a
+    // tile: "1-Vevo_Idle" (a breathing, blinking loop), "4-Vevo_Idle_3" (a hop with a wave,
+    // when tapped), "2-Vevo_Spin" (a jump with both arms up, as the wheel starts) and
+    // "3-Vevo_After_Spin" (a bouncing loop while it turns).
     static engine::SkeletonDataAsset Mascot();
 };
 

@@ -8,11 +8,14 @@
 #include "art/WheelArt.h"
 #include "meta/PickerWheel.h"
 #include "meta/PopupLuckyWheel.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SkeletonPicture.h"
 #include "platform/ui/Text.h"
 #include "scene/UiLook.h"
 #include "scene/UiSceneParts.h"
+#include "scene/UiSkeletons.h"
 #include "ui/UIGroup.h"
 
 namespace scene {
@@ -118,6 +121,12 @@ void AddLuckyWheelPopup(engine::Transform* canvas, Kavro::UIGroup* group) {
     ad.Anchor(AnchorPreset::Left).Size(110, 80).Pos(80, 0);
     Label(ad, "Text", "AD", 40, kInk).Stretch();
     popup->adIcon = ad.gameObject();
+    UINode mascot = UIBuilder::Panel(body, "Mascot");
+    mascot.Anchor(AnchorPreset::Center).Size(170, 193).Pos(-380, -480);
+    auto* skeleton = mascot.Add<engine::SkeletonGraphic>();
+    skeleton->SetSkeletonData(UiSkeletons::Mascot());
+    mascot.Add<engine::ui::SkeletonPicture>();
+    popup->mascot = skeleton;
     UINode later = UIBuilder::Button(body, "noThanksButton", "", Color(1, 1, 1, 0));
     later.Anchor(AnchorPreset::Center).Size(420, 90).Pos(0, -600);
     Label(later, "Text", "No, thanks", 48, kInk).Stretch();

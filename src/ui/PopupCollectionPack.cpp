@@ -61,11 +61,14 @@ void PopupCollectionPack::Show() {
 }
 
 // The page and the list are laid out again from the record, whichever way the purchase ended.
+// The card itself is left alone while it is still handling its result: a sold card lingers a
+// moment, and only then does the page's next pack, if any, take its place.
 void PopupCollectionPack::OnPurchaseResult(bool success) {
     if (!IsShow) return;
-    // A card whose pack was just bought lingers a moment before it goes.
     if (success) HideCard(kCardLinger);
-    UpdatePopupContent(collectionValues);
+    UpdateGold();
+    SpawnCollectionItems();
+    UpdateProgressBar();
     if (list) list->UpdateAllProgress();
 }
 
@@ -142,7 +145,9 @@ void PopupCollectionPack::HideCard(float delay) {
         // A pack still to buy (the page changed meanwhile) keeps its card.
         if (!ref || (self && self->cardPack != IAPTileAsset::None)) return;
         ref->SetActive(false);
-        if (self) self->MakeRoomForCard(false);
+        if (!self) return;
+        self->MakeRoomForCard(false);
+        if (self->IsShow) self->UpdatePackCard();
     });
 }
 

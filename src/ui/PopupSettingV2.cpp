@@ -48,6 +48,9 @@ void PopupSettingV2::Awake() {
     SetEvent(btnSound.get(), [self] {
         if (self) self->OnMusicSwitch();
     });
+    SetEvent(btnStuckHint.get(), [self] {
+        if (self) self->OnStuckHintSwitch();
+    });
     SetEvent(btnRestorePurchase.get(),
              [] { EventController::RaiseEvent(EventList::GamePlay::IAP_RESTORE_PRODUCT_REQUEST); });
     SetEvent(btnQuit.get(), [self] {
@@ -81,6 +84,7 @@ void PopupSettingV2::UpdateUi() {
     if (!player) return;
     ShowSwitch(btnVibration.get(), player->isSoundOn);
     ShowSwitch(btnSound.get(), player->isMusicOn);
+    ShowSwitch(btnStuckHint.get(), UISettings::StuckHintOn());
     const Kavro::Game* game = Game();
     if (btnRestorePurchase)
         btnRestorePurchase->gameObject()->SetActive(haveRestorePurchase && game && game->activeIAP);
@@ -103,6 +107,11 @@ void PopupSettingV2::OnMusicSwitch() {
     if (uiSettings) uiSettings->SetMusicToggle(player->isMusicOn);
     DataController::RequestSave();
     EventController::RaiseEvent(EventList::GamePlay::ON_MUSIC_SETTING);
+    UpdateUi();
+}
+
+void PopupSettingV2::OnStuckHintSwitch() {
+    UISettings::set_StuckHintOn(!UISettings::StuckHintOn());
     UpdateUi();
 }
 

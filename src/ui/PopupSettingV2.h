@@ -1,5 +1,5 @@
-// The settings popup of the home screen: the sound-effects and music switches, the privacy
-// page, the support mail, restoring purchases, and leaving for home. Each switch button
+// The settings popup of the home screen: the sound-effects, music and stuck-hint switches, the
+// privacy page, the support mail, restoring purchases, and leaving for home. Each switch button
 // carries an animator whose "IsOn" shows its state.
 #pragma once
 
@@ -18,6 +18,8 @@ class PopupSettingV2 : public BasePopup {
 public:
     engine::Ref<engine::ui::Button> btnPrivacy, btnFeedback, btnVibration, btnSound,
         btnRestorePurchase, btnQuit;
+    // The switch of the word that the board can no longer be cleared.
+    engine::Ref<engine::ui::Button> btnStuckHint;
     bool haveRestorePurchase = true;
     bool m_IsShowHandTut = false;
     // Where the switches are kept on the device and made heard.
@@ -32,6 +34,7 @@ public:
 
     void OnSoundSwitch();
     void OnMusicSwitch();
+    void OnStuckHintSwitch();
 
 protected:
     // Asks for an interstitial at the level's time condition; `then` runs when it closes, or

@@ -21,6 +21,7 @@ class EffectHelperClaim;
 class GoldGroup;
 class SpineAnimOT;
 class StreakRewardHolder;
+class StuckHint;
 enum class BonusDataReward;
 
 class ScreenInGame : public ScreenUI {
@@ -41,6 +42,8 @@ public:
     engine::Ref<engine::ui::Button> undoHelper;
     engine::Ref<engine::ui::Text> undoHelperCountTMP;
     engine::Ref<engine::ui::Button> btnLevelWin, btnLevelLose;
+    // The word that no line can clear the board any more (hidden until then).
+    engine::Ref<StuckHint> stuckHint;
     bool _goldTileHelperUsed = false;
     // Centre-to-centre distance of the helper buttons; the shown ones are spread evenly about
     // the middle of the bar.

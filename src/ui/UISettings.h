@@ -1,6 +1,7 @@
-// The sound switches as the device keeps them: "MUSIC_ON", "SOUND_ON" and "VIBRATION_ON" in the
-// plain store (1 on, 0 off), and the mixer's "Music" and "Sound" volumes that make them heard
-// at once (0 dB on, -80 dB off). A stored value other than 0 or 1 reads as on, with a warning.
+// The switches as the device keeps them: "MUSIC_ON", "SOUND_ON", "VIBRATION_ON" and
+// "STUCK_HINT_ON" in the plain store (1 on, 0 off), and the mixer's "Music" and "Sound" volumes
+// that make them heard at once (0 dB on, -80 dB off). A stored value other than 0 or 1 reads as on,
+// with a warning.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ public:
     static constexpr const char* MUSIC_KEY = "MUSIC_ON";
     static constexpr const char* SOUND_KEY = "SOUND_ON";
     static constexpr const char* VIBRATION_KEY = "VIBRATION_ON";
+    // Whether the board says when no line can clear it any more.
+    static constexpr const char* STUCK_HINT_KEY = "STUCK_HINT_ON";
 
     engine::AudioMixer* mixer = nullptr;
     engine::Ref<engine::ui::Toggle> musicToggle, soundToggle, vibrationToggle;
@@ -32,6 +35,8 @@ public:
     static void set_SoundOn(bool on) { Write(SOUND_KEY, on); }
     static bool VibrationOn() { return Read(VIBRATION_KEY); }
     static void set_VibrationOn(bool on) { Write(VIBRATION_KEY, on); }
+    static bool StuckHintOn() { return Read(STUCK_HINT_KEY); }
+    static void set_StuckHintOn(bool on) { Write(STUCK_HINT_KEY, on); }
 
     void SetMusicToggle(bool value);
     void SetSoundToggle(bool value);

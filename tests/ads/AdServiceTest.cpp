@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,17 @@ TEST_F(AdServiceTest, BadIdsCallbacksAndRevenueAreRefusedWithALogLine) {
     EXPECT_FLOAT_EQ(data->revTotalAd, before + 0.25f);
     EXPECT_EQ(Count("rev_full_ad"), 1);
     EXPECT_EQ(Count("ad_impression"), 1);
+
+    // The attribution service hears of the paid impression, and of none of the refused ones.
+    std::vector<nlohmann::json> reported;
+    for (const auto& line : Lines("adjust"))
+        if (line.value("name", "") == "ad_revenue") reported.push_back(line["params"]);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["source"], "applovin_max_sdk");
+    EXPECT_DOUBLE_EQ(reported[0]["revenue"].get<double>(), 0.25);
+    EXPECT_EQ(reported[0]["currency"], "USD");
+    EXPECT_EQ(reported[0]["network"], "net");
+    EXPECT_EQ(reported[0]["ad_unit"], "inter-1");
 }
 
 TEST_F(AdServiceTest, ShownImpressionsReachTheRevenueMilestones) {

@@ -71,6 +71,8 @@ protected:
                              engine::DateTimeKind::Local);
         p.timesSpinLuckyWheel = 3;
         p.haveFreeSpinLuckyWheel = true;
+        p.luckyWheelPrizeAmount = 200;
+        p.luckyWheelPrizeType = 1;
         p.playerProfileName = "Player1234";
         p.playerProfileIconId = 4;
         p.currentAlbum = 2;
@@ -164,12 +166,14 @@ TEST_F(PlayerSecretJsonTest, UnusableTextGivesNoRecordAndBadMembersKeepDefaults)
 
     const auto p = json.FromJson<PlayerSecret>(
         R"({"gold":"lots","level":12,"undoHelperCount":3000000000,"lastTimeOpenWheel":"yesterday",)"
-        R"("collectionRewardsCollected":{"Halloween":true,"Nope":true,"2":true},"playerAlbumData":{"0":{"0":5,"x":1}}})");
+        R"("collectionRewardsCollected":{"Halloween":true,"Nope":true,"2":true},"playerAlbumData":{"0":{"0":5,"x":1}},)"
+        R"("luckyWheelPrizeAmount":500,"luckyWheelPrizeType":9})");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->gold, 0);
     EXPECT_EQ(p->level, 12);
     EXPECT_EQ(p->undoHelperCount, 3);
     EXPECT_EQ(p->lastTimeOpenWheel, engine::DateTime());
+    EXPECT_EQ(p->luckyWheelPrizeAmount, 0) << "a held prize of no known kind is not paid";
     EXPECT_EQ(p->collectionRewardsCollected,
               (std::map<Kavro::CollectionType, bool>{{Kavro::CollectionType::Halloween, true},
                                                      {Kavro::CollectionType::Candy, true}}));

@@ -31,7 +31,6 @@ const std::string kContinue = "Canvas/PopupPurchaseSuccess/MainPanel/btnContinue
 
 class AdRemovalOffersTest : public testing_support::HomeDriverFixture {
 protected:
-    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
     PlayerSecret& Player() { return *Pool::Get<PlayerSecret>(); }
     Kavro::UIGroup& Ui() { return *Pool::Get<Kavro::UIGroup>(); }
     void Frames(int n) { Ok({{"cmd", "frames"}, {"n", n}}); }
@@ -66,6 +65,9 @@ TEST_F(AdRemovalOffersTest, TheShopOffersWhatTheRecordCallsFor) {
         Player().isNoAds = c.noAds;
         Player().noAdsBundleBought = c.bundleBought;
         Player().discountBundleBought = c.discountBought;
+        // A no-ads flag takes the banner away on the next frame, and the bottom bar comes down
+        // into its room: let that happen before the tap, not under it.
+        Frames(2);
         Press(kShopTab);
         EXPECT_EQ(Active(kCards + "StarterPack"), c.starter);
         EXPECT_EQ(Active(kCards + "NoAdsBundle"), c.bundle);
@@ -173,6 +175,7 @@ TEST_F(AdRemovalOffersTest, TheNoAdsPopupFromHomeBuysOrStepsAside) {
 TEST_F(AdRemovalOffersTest, CardTextNeverRunsUnderThePriceButton) {
     ReturningPlayer(9);
     Player().isNoAds = true;  // the discount card shows too
+    Frames(2);                // the banner leaves, and the bottom bar comes down
     Press(kShopTab);
     const json tree = Ok({{"cmd", "ui_tree"}});
     int checked = 0;

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "board/LevelFile.h"
+#include "platform/input/Screen.h"
 #include "support/HomeDriverFixture.h"
 
 namespace {
@@ -86,6 +88,45 @@ TEST_F(AdsOnScreenTest, AWinAtTheFirstAdLevelShowsAnInterstitialThenTheX3PaysOnc
     for (const json& e : analytics["events"])
         rewardedShows += e.value("name", "") == "show_reward_ad";
     EXPECT_EQ(rewardedShows, 1);
+}
+
+TEST_F(AdsOnScreenTest, TheBannerNeverCoversAHelperButtonAtAnyWindowShape) {
+    constexpr const char* kStrip = "AdsCanvas/BannerStrip";
+    const char* helpers[] = {"Canvas/ScreenInGame/Helpers/undoHelper",
+                             "Canvas/ScreenInGame/Helpers/goldTileHelper"};
+    const struct { int width, height; } shapes[] = {{1080, 1920}, {1600, 900}, {1080, 2400}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        ClearData();
+        ReturningPlayer(7);
+        engine::Screen::FitTo(shape.width, shape.height);
+        Ok({{"cmd", "frames"}, {"n", 2}});
+        Ok({{"cmd", "ads"}, {"set", {{"fillRate", 1.0}}}});
+        Press(kPlay);
+        Ok({{"cmd", "wait"}, {"seconds", 4}});  // the helpers come in after the board
+        ASSERT_EQ(Ads()["banner"], true) << "level 7 shows the banner";
+        const json strip = Ok({{"cmd", "ui"}, {"path", kStrip}})["rect"];
+        ASSERT_GT(strip["height"].get<double>(), 0.0);
+        std::vector<double> lifted;
+        for (const char* helper : helpers) {
+            const json rect = Ok({{"cmd", "ui"}, {"path", helper}})["rect"];
+            const double bottom = rect["y"].get<double>() + rect["height"].get<double>();
+            EXPECT_LE(bottom, strip["y"].get<double>()) << helper << " reaches under the banner";
+            lifted.push_back(bottom);
+        }
+
+        // No-ads takes the banner away the next frame, and the helpers go back to the edge.
+        Ok({{"cmd", "player"}, {"set", {{"isNoAds", true}}}});
+        Ok({{"cmd", "frames"}, {"n", 2}});
+        ASSERT_EQ(Ads()["banner"], false);
+        for (size_t i = 0; i < std::size(helpers); ++i) {
+            const json rect = Ok({{"cmd", "ui"}, {"path", helpers[i]}})["rect"];
+            const double bottom = rect["y"].get<double>() + rect["height"].get<double>();
+            EXPECT_NEAR(bottom, lifted[i] + strip["height"].get<double>(), 1.0) << helpers[i];
+            EXPECT_LT(bottom, engine::Screen::height());
+        }
+    }
+    engine::Screen::FitTo(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/UiReport.h"
+#include "devtools/CheatCode.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/ModuleController.h"
@@ -154,6 +155,24 @@ TEST_F(ConsentTest, TheWaitingMarkTurnsClockwise) {
     float turned = before - after;
     if (turned < 0) turned += 360;
     EXPECT_NEAR(turned, 75.0f, 1.0f);
+}
+
+// Testers may open the developer menu on the consent screen: its commands must not start the
+// services behind the player's back.
+TEST_F(ConsentTest, TheDeveloperMenuOnThePanelStartsNoService) {
+    Start();
+    ASSERT_TRUE(Consent()->IsAsking());
+    auto* menu = Kavro::ModuleController::Module<_KavroModules::CheatCode>(
+        Kavro::ModuleController::cheatCode);
+    ASSERT_NE(menu, nullptr);
+    menu->SetCheatCodeState(_KavroModules::CheatCode::ShowCheatCodeState::ShowCheatCode);
+    for (const char* entry : {"Set Rev all ad", "RESET Player Data but same AB test"})
+        EXPECT_TRUE(menu->Press(entry)) << entry;
+    Frames(3);
+    EXPECT_FALSE(Woken());
+    EXPECT_TRUE(Kavro::Controllers::Get<Kavro::ServicesController>()->StartSteps().empty());
+    EXPECT_FALSE(engine::Application::quitRequested()) << "nothing was reset, so no quit";
+    EXPECT_FALSE(menu->GetCheatCodeParam("Set Rev all ad")->message.empty());
 }
 
 }  // namespace

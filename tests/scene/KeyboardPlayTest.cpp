@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ui/Button.h"
 #include "support/HomeDriverFixture.h"
+#include "ui/BasePopup.h"
+#include "ui/NavigateButton.h"
 
 namespace {
 
@@ -46,14 +49,6 @@ protected:
         }
         FAIL() << "the ring never reached " << name;
     }
-    // Tab until the button ring is on `button`.
-    void TabTo(const std::string& button) {
-        for (int i = 0; i < 12; ++i) {
-            Key("Tab");
-            if (Ok({{"cmd", "state"}})["keyboard"]["button"] == button) return;
-        }
-        FAIL() << "Tab never reached " << button;
-    }
     // The game as a player sees it, without the clock and the frame count.
     static json Game(json state) {
         for (const char* k : {"frame", "time", "keyboard", "saved"}) state.erase(k);
@@ -88,8 +83,7 @@ TEST_F(KeyboardPlayTest, LevelOneIsWonAndLeftWithKeysOnly) {
     json state = Ok({{"cmd", "state"}});
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["focus"], "ScreenLevelWin");
-    TabTo("noThanksBtn");
-    Key("Return");
+    Key("Escape");  // declines the offer, as "No thanks" does
     Ok({{"cmd", "settle"}});
     state = Ok({{"cmd", "state"}});
     EXPECT_EQ(state["focus"], "ScreenInGame");
@@ -140,6 +134,68 @@ TEST_F(KeyboardPlayTest, TabLeavesTheBoardForTheButtonsAndEscOpensTheSettings) {
         }
     }
     EXPECT_TRUE(back);
+}
+
+}  // namespace
+
+namespace {
+
+// Every popup the scene holds, whoever added it: Tab puts the ring on one of its own buttons,
+// and Esc closes it. The bottom bar's panels open by their bar button, as a player opens them.
+TEST_F(KeyboardPlayTest, EveryPopupTakesTheFocusAndClosesOnEsc) {
+    ReturningPlayer(6);
+    auto popups = scene->FindObjectsOfType<Kavro::BasePopup>(/*includeInactive=*/true);
+    ASSERT_FALSE(popups.empty());
+    const auto bar = scene->FindObjectsOfType<Kavro::NavigateButton>(/*includeInactive=*/true);
+    for (Kavro::BasePopup* popup : popups) {
+        const std::string name = popup->gameObject()->name();
+        SCOPED_TRACE(name);
+        const Kavro::NavigateButton* opener = nullptr;
+        for (const Kavro::NavigateButton* b : bar)
+            if (b->screen.get() == popup) opener = b;
+        if (opener && opener->button)
+            opener->button->Press();
+        else
+            popup->Show();
+        Ok({{"cmd", "settle"}});
+        ASSERT_TRUE(popup->IsShow);
+        Key("Tab");
+        const engine::ui::Button* focused = engine::ui::KeyboardFocus::focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->transform()->IsChildOf(popup->transform()))
+            << "the ring is on " << focused->gameObject()->name();
+        Key("Escape");
+        Ok({{"cmd", "settle"}});
+        EXPECT_FALSE(popup->IsShow) << "Esc closes it";
+        if (popup->IsShow) popup->Hide();
+        Ok({{"cmd", "settle"}});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyboardPlayTest, FOneOrQuestionMarkListsTheKeysOverTheBoard) {
+    Start();
+    const int deck = Ok({{"cmd", "state"}})["deck"];
+    Key("F1");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "PopupKeys");
+    EXPECT_EQ(TextOf("Canvas/PopupKeys/MainPanel/Key4"), "D");
+    EXPECT_EQ(TextOf("Canvas/PopupKeys/MainPanel/Does4"), "draw from the deck");
+    Key("D");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Ok({{"cmd", "state"}})["deck"], deck) << "the board takes no keys under the list";
+    Key("Escape");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "ScreenInGame");
+    Key("?");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "PopupKeys");
+    Key("?");
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "ScreenInGame") << "the same key closes it";
 }
 
 }  // namespace

@@ -12,7 +12,13 @@
 #include "framework/Pool.h"
 #include "meta/PickerWheel.h"
 #include "meta/PopupLuckyWheel.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/ui/Text.h"
 #include "support/HomeDriverFixture.h"
+#include "ui/ToastGroup.h"
+#include "ui/ToastNotify.h"
 #include "ui/UIGroup.h"
 
 namespace {
@@ -59,13 +65,22 @@ protected:
     }
     // Spins, lets the wheel stop, checks that the piece under the pointer is the one drawn,
     // and claims it; returns whether the matching stock grew by its amount.
+    // The clip the popup's mascot plays.
+    std::string MascotClip() {
+        const engine::TrackEntry* entry = Popup().mascot->AnimationState()->GetCurrent(0);
+        return entry && entry->animation ? entry->animation->name : "";
+    }
     void SpinAndClaim() {
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_IDLE);
         Ok({{"cmd", "press"}, {"path", kSpin}});
         Kavro::PickerWheel& wheel = *Popup().pickerWheel;
         ASSERT_TRUE(wheel._isSpinning);
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_SPIN);
         const Kavro::WheelPiece piece = wheel.wheelPieces[size_t(wheel.lastPicked())];
         const int before = Stock(piece.dataReward.dataReward.typeReward);
-        Ok({{"cmd", "wait"}, {"seconds", wheel.spinDuration + 1}});
+        Ok({{"cmd", "wait"}, {"seconds", 2}});
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_AFTER_SPIN) << "it cheers on";
+        Ok({{"cmd", "wait"}, {"seconds", wheel.spinDuration - 1}});
         ASSERT_FALSE(wheel._isSpinning);
         int nearest = -1;
         double best = 1e9;
@@ -79,6 +94,7 @@ protected:
         Ok({{"cmd", "wait"}, {"seconds", 2}});
         Press(kClaim);
         EXPECT_EQ(Stock(piece.dataReward.dataReward.typeReward), before + piece.Amount);
+        EXPECT_EQ(MascotClip(), Kavro::PopupLuckyWheel::MASCOT_IDLE);
     }
 };
 
@@ -144,6 +160,129 @@ TEST_F(LuckyWheelTest, UsedUpSpinsShowTheCountdownAndClearTheHomeMark) {
         Press(kNoThanks);
         EXPECT_EQ(Ok({{"cmd", "ui"}, {"path", kBadge}})["visible"], c.badge);
     }
+}
+
+TEST_F(LuckyWheelTest, APaidSpinTurnsOnlyForARewardedAdWatchedToTheEnd) {
+    ReturningPlayer(9);
+    Ok({{"cmd", "ads"}, {"set", {{"fillRate", 1.0}, {"rewardedSeconds", 2.0}}}});
+    Ok({{"cmd", "wait"}, {"seconds", 4}});  // the loading loop fills the rewarded ad
+    Press(kWheelButton);
+    SpinAndClaim();
+    ASSERT_EQ(Player().timesSpinLuckyWheel, 1);
+    Kavro::PickerWheel& wheel = *Popup().pickerWheel;
+    auto showing = [&] { return Ok({{"cmd", "ads"}})["showing"]; };
+
+    // Watched to the end: the ad closes and the wheel turns, counted from then.
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    ASSERT_EQ(showing()["format"], "rewarded");
+    EXPECT_FALSE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 1) << "nothing counts before the reward";
+    Ok({{"cmd", "wait"}, {"seconds", 2.1}});
+    Ok({{"cmd", "ads"}, {"close", true}});
+    EXPECT_TRUE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 2);
+    Ok({{"cmd", "wait"}, {"seconds", wheel.spinDuration + 3}});
+    Press(kClaim);
+    EXPECT_EQ(TextOf(kStatus), "Available: 2/3");
+
+    // Closed early: no spin, nothing counted, and the button still works.
+    Ok({{"cmd", "wait"}, {"seconds", 2}});  // the next rewarded ad loads
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    ASSERT_EQ(showing()["format"], "rewarded");
+    Ok({{"cmd", "wait"}, {"seconds", 0.5}});
+    // From here no load fills, so the reload after this ad leaves none ready.
+    Ok({{"cmd", "ads"}, {"set", {{"fillRate", 0.0}}}});
+    Ok({{"cmd", "ads"}, {"close", true}});
+    Ok({{"cmd", "frames"}, {"n", 5}});
+    EXPECT_FALSE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 2);
+    EXPECT_EQ(TextOf(kStatus), "Available: 2/3");
+
+    // No ad ready: the toast says so, and nothing turns.
+    Ok({{"cmd", "wait"}, {"seconds", 4}});
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    EXPECT_TRUE(showing().is_null());
+    Kavro::ToastNotify* toast = Kavro::Pool::Get<Kavro::ToastGroup>()->Notify();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->IsShowing);
+    EXPECT_EQ(toast->text()->text, Kavro::ToastNotify::ADS_NOT_READY);
+    EXPECT_FALSE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 2);
+
+    // With an ad again, the same button pays for the next spin.
+    Ok({{"cmd", "ads"}, {"set", {{"fillRate", 1.0}}}});
+    Ok({{"cmd", "wait"}, {"seconds", 4}});
+    Ok({{"cmd", "press"}, {"path", kSpin}});
+    ASSERT_EQ(showing()["format"], "rewarded");
+    Ok({{"cmd", "wait"}, {"seconds", 2.1}});
+    Ok({{"cmd", "ads"}, {"close", true}});
+    EXPECT_TRUE(wheel._isSpinning);
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 3);
+}
+
+TEST_F(LuckyWheelTest, ASpinCutShortByAKillOrAQuitIsPaidExactlyOnceAtTheNextStart) {
+    // Where the game stops, and whether a save (the app sent to the background) came first.
+    const struct {
+        const char* when;
+        double seconds;  // after the press
+        bool backgroundSave, quit;
+        bool mustHaveStarted;  // else a spin not started at all is sound too
+    } cases[] = {
+        {"killed on the press's frame", 0, false, false, false},
+        {"killed mid-turn after a save", 3, true, false, true},
+        {"quit mid-turn", 4, false, true, true},
+        {"killed with the prize panel open after a save", 10, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        ClearData();
+        ReturningPlayer(9);
+        Press(kWheelButton);
+        ASSERT_EQ(TextOf(kCaption), "Free Spin");
+        Ok({{"cmd", "press"}, {"path", kSpin}});
+        Kavro::PickerWheel& wheel = *Popup().pickerWheel;
+        ASSERT_TRUE(wheel._isSpinning);
+        const Kavro::WheelPiece piece = wheel.wheelPieces[size_t(wheel.lastPicked())];
+        const Kavro::BonusDataReward type = piece.dataReward.dataReward.typeReward;
+        const int before = Stock(type);
+        if (c.seconds > 0) Ok({{"cmd", "wait"}, {"seconds", c.seconds}});
+        EXPECT_EQ(Stock(type), before) << "nothing is paid before the claim";
+        if (c.backgroundSave) Ok({{"cmd", "pause"}, {"value", true}});
+        if (c.quit)
+            Stop();
+        else
+            Kill();
+
+        Start();
+        const bool started = Player().timesSpinLuckyWheel == 1;
+        if (c.mustHaveStarted) {
+            EXPECT_TRUE(started);
+        }
+        EXPECT_EQ(Player().timesSpinLuckyWheel, started ? 1 : 0);
+        EXPECT_EQ(Player().haveFreeSpinLuckyWheel, !started);
+        EXPECT_EQ(Stock(type), before + (started ? piece.Amount : 0));
+        EXPECT_EQ(Player().luckyWheelPrizeAmount, 0);
+        // The payout was saved with the prize let go: another kill pays nothing more.
+        Kill();
+        Start();
+        EXPECT_EQ(Stock(type), before + (started ? piece.Amount : 0));
+        EXPECT_EQ(Player().timesSpinLuckyWheel, started ? 1 : 0);
+    }
+}
+
+TEST_F(LuckyWheelTest, AClaimedPrizeIsNotPaidAgainAfterAKill) {
+    ReturningPlayer(9);
+    Press(kWheelButton);
+    SpinAndClaim();
+    const int gold = Player().gold, undo = Player().undoHelperCount,
+              add = Player().addTileHelperCount, goldTile = Player().goldTileHelperCount;
+    Kill();
+    Start();
+    EXPECT_EQ(Player().timesSpinLuckyWheel, 1);
+    EXPECT_EQ(Player().gold, gold);
+    EXPECT_EQ(Player().undoHelperCount, undo);
+    EXPECT_EQ(Player().addTileHelperCount, add);
+    EXPECT_EQ(Player().goldTileHelperCount, goldTile);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ constexpr const char* kFail = "Canvas/PopupPurchaseFail";
 
 class ShopScreenTest : public testing_support::HomeDriverFixture {
 protected:
-    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
     void Frames() {
         Ok({{"cmd", "frames"}, {"n", 3}});
         Ok({{"cmd", "settle"}});

@@ -6,6 +6,7 @@
 #include "art/TileLook.h"
 #include "art/TileModel.h"
 #include "data/PlayerSecret.h"
+#include "framework/Game.h"
 #include "meta/CollectionCatalog.h"
 #include "platform/json/JsonAsset.h"
 #include "platform/render/BoxRenderer.h"
@@ -287,6 +288,47 @@ TEST_F(TallPageTest, AGridTallerThanThePageScrollsByDragAndWheelAndADragBuysNoth
     Press(std::string(kPage) + "/btnClose");
     Press(std::string(kButtons) + "/CollectionHalloween");
     EXPECT_NEAR(BoxOf(std::string(kCells) + "/Cell0").top, first.top, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TileBackCollectionTest, APageWithTwoPacksOffersTheSecondOnceTheFirstIsBought) {
+    ReturningPlayer(9);
+    Press("Canvas/BottomBar/themeButton");
+    Press(std::string(kButtons) + "/CollectionSpecial");
+    EXPECT_EQ(TextOf(std::string(kCard) + "/Title"), "Rome Tile Backs");
+    Press(std::string(kCard) + "/btnBuy");
+    Press(kConfirm);
+    Ok({{"cmd", "frames"}, {"n", 3}});
+    Ok({{"cmd", "settle"}});
+    // The thanks are for what was bought, though the card moves on to the next pack.
+    EXPECT_EQ(TextOf("Canvas/PopupPurchaseSuccess/MainPanel/Contents"), "Rome tile backs");
+    Press("Canvas/PopupPurchaseSuccess/MainPanel/btnContinue");
+    Ok({{"cmd", "wait"}, {"seconds", 1.5}});
+    ASSERT_TRUE(Ok({{"cmd", "ui"}, {"path", kCard}})["active"]);
+    EXPECT_EQ(TextOf(std::string(kCard) + "/Title"), "New York Tile Backs");
+    EXPECT_EQ(TextOf(std::string(kPage) + "/progressBar/progressText"), "2/7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TileBackCollectionTest, WithoutPurchasesOnOfferMoneyBacksShowNoButtonAndNoCard) {
+    ReturningPlayer(9);
+    Kavro::Pool::Get<Kavro::Game>()->activeIAP = false;
+    Press("Canvas/BottomBar/themeButton");
+    EXPECT_FALSE(
+        Ok({{"cmd", "ui"}, {"path", "Canvas/PopupTilebackCollection/goToShopButton"}})["active"]);
+    Press(std::string(kButtons) + "/CollectionCandy");
+    EXPECT_FALSE(Ok({{"cmd", "ui"}, {"path", kCard}})["active"]);
+    EXPECT_FALSE(
+        Ok({{"cmd", "ui"}, {"path", std::string(kCells) + "/Cell5/interactButton"}})["active"]);
+    // Backs sold for gold are still sold.
+    EXPECT_TRUE(
+        Ok({{"cmd", "ui"}, {"path", std::string(kCells) + "/Cell0/interactButton"}})["active"]);
 }
 
 }  // namespace

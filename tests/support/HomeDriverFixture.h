@@ -69,10 +69,20 @@ protected:
     }
     void Stop() {
         if (driver) driver->Handle(R"({"cmd":"quit"})");
+        Kill();
+    }
+    // Ends the game as a kill does: no quit, no further frame, no save.
+    void Kill() {
         driver.reset();
         scene.reset();
         ResetGameStatics();
         engine::Clock::UseSystemClock();
+    }
+    // Stops the game and empties its data folder, for a table of cases that each start anew.
+    void ClearData() {
+        Kill();
+        fs::remove_all(data);
+        fs::create_directories(data);
     }
     // A player who has reached `level` and comes back to the game.
     void ReturningPlayer(int level) {
@@ -88,6 +98,7 @@ protected:
         return answer;
     }
     std::string Focus() { return Ok({{"cmd", "state"}})["focus"]; }
+    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
     std::string TextOf(const std::string& path) {
         return Ok({{"cmd", "ui"}, {"path", path}})["text"].get<std::string>();
     }

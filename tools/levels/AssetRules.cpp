@@ -27,12 +27,7 @@ bool AssetRules::Load() {
 }
 
 SimRules AssetRules::RulesFor(int level) const {
-    SimRules r;
-    r.level = level;
-    r.themeCount = m_ThemeCount;
-    r.maxMisses = m_Misses.GetMaxRandomValue(level, r.canSame);
-    r.orientations = m_Orientations;
-    return r;
+    return SimRules::For(level, m_ThemeCount, m_Misses, m_Orientations);
 }
 
 std::vector<std::string> AssetRules::Listed() const {

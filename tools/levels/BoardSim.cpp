@@ -16,10 +16,17 @@ namespace levels {
 
 using Kavro::DominoType;
 
+SimRules SimRules::For(int level, int themeCount, const Kavro::ConsencutiveRandomConfig& misses,
+                       const Kavro::TileOrientations& orientations) {
+    SimRules r;
+    r.level = level;
+    r.themeCount = themeCount;
+    r.maxMisses = misses.GetMaxRandomValue(level, r.canSame);
+    r.orientations = orientations;
+    return r;
+}
+
 SimLevel SimLevel::Make(const LevelData& data, const SimRules& rules) {
-    SimLevel s;
-    s.rules = rules;
-    s.data = data;
     engine::Scene scene;
     engine::GameObject* root = scene.CreateGameObject("Level");
     std::vector<engine::BoxCollider*> colliders;
@@ -28,6 +35,14 @@ SimLevel SimLevel::Make(const LevelData& data, const SimRules& rules) {
             scene.CreateGameObject("Tile" + std::to_string(i), root->transform());
         colliders.push_back(Kavro::DominoPlacement::Place(*go, data.tiles[i]));
     }
+    return FromColliders(data, rules, colliders);
+}
+
+SimLevel SimLevel::FromColliders(const LevelData& data, const SimRules& rules,
+                                 const std::vector<engine::BoxCollider*>& colliders) {
+    SimLevel s;
+    s.rules = rules;
+    s.data = data;
     const int mask = engine::LayerMask::GetMask({Kavro::DominoPlacement::kTileLayer});
     std::vector<engine::BoxCollider*> scratch, covering;
     s.coveredBy.resize(colliders.size());
@@ -66,6 +81,27 @@ BoardSim::BoardSim(const SimLevel& level)
 
 void BoardSim::Start() {
     Draw();
+}
+
+BoardSim BoardSim::At(const SimLevel& level, const Position& at) {
+    BoardSim sim(level);
+    for (int i = 0; i < level.size() && i < static_cast<int>(at.taken.size()); ++i)
+        if (at.taken[i]) {
+            sim.m_Taken[i] = 1;
+            ++sim.m_TakenCount;
+            for (int j : level.covers[i]) --sim.m_CoversLeft[j];
+        }
+    sim.m_Free.clear();
+    for (int i = 0; i < level.size(); ++i)
+        if (!sim.m_Taken[i] && sim.m_CoversLeft[i] == 0) sim.m_Free.push_back(i);
+    sim.m_DoorFlips = at.doorFlips;
+    sim.m_Draws = at.draws;
+    sim.m_DeckLeft = at.deckLeft;
+    sim.m_Misses = at.misses;
+    sim.m_Hand = {at.handId,    at.handType,
+                  at.handA,     at.handB,
+                  at.handEuler, Kavro::MatchPose(at.handEuler, level.rules.orientations)};
+    return sim;
 }
 
 bool BoardSim::IsFree(int i) const {

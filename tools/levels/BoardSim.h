@@ -9,6 +9,11 @@
 
 #include "board/DominoRules.h"
 #include "board/LevelData.h"
+#include "generation/ConsencutiveRandomConfig.h"
+
+namespace engine {
+class BoxCollider;
+}
 
 namespace levels {
 
@@ -24,6 +29,11 @@ struct SimRules {
     int maxMisses = 1;  // the deck's miss allowance at this level
     bool canSame = true;
     Kavro::TileOrientations orientations{{0, 0, 0}, {0, 90, 0}, {0, 270, 0}};
+
+    // The settings at `level` from the theme's design count, the deck's miss allowances and
+    // the hand's orientations.
+    static SimRules For(int level, int themeCount, const Kavro::ConsencutiveRandomConfig& misses,
+                        const Kavro::TileOrientations& orientations);
 };
 
 // What a level is, once: its tiles' faces and kinds, who covers whom, and the deck's rules.
@@ -36,6 +46,10 @@ struct SimLevel {
 
     // Builds the colliders of the level in a scratch scene and asks the shared cover test.
     static SimLevel Make(const LevelData& data, const SimRules& rules);
+    // The same from colliders already placed (the board in play, every tile still on it),
+    // one per tile in file order.
+    static SimLevel FromColliders(const LevelData& data, const SimRules& rules,
+                                  const std::vector<engine::BoxCollider*>& colliders);
     int size() const { return static_cast<int>(data.tiles.size()); }
 };
 
@@ -43,7 +57,22 @@ class BoardSim {
 public:
     static constexpr int kNoHand = -1000000;
 
+    // A game in progress, as the board holds it.
+    struct Position {
+        std::vector<uint8_t> taken;  // per tile of the level
+        int handId = kNoHand;        // a board tile index, or -1 - draw index for a deck tile
+        Kavro::DominoType handType = Kavro::DominoType::Normal;
+        int handA = -1, handB = -1;  // design indices, -1 for none
+        engine::Vector3 handEuler;   // the hand's settled orientation
+        int draws = 0;               // the deck's next authored index
+        int deckLeft = 0;
+        int misses = 0;
+        int doorFlips = 0;  // only its parity counts
+    };
+
     explicit BoardSim(const SimLevel& level);
+    // The level at a position of a game in progress.
+    static BoardSim At(const SimLevel& level, const Position& at);
 
     // The automatic first draw of the level.
     void Start();

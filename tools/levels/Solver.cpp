@@ -12,6 +12,7 @@ struct Search {
     const SimLevel& level;
     long budget;
     long nodes = 0;
+    bool unknownDraw = false;
     std::unordered_set<std::string> dead;
     std::vector<LineStep> path;
     // How many tiles each tile covers: taking a tile that covers many opens the board.
@@ -41,6 +42,8 @@ struct Search {
             path.push_back({LineStep::kDraw});
             if (Run(next)) return true;
             path.pop_back();
+        } else if (sim.deckLeft() > 0) {
+            unknownDraw = true;
         }
         if (nodes <= budget) dead.insert(key);
         return false;
@@ -50,16 +53,21 @@ struct Search {
 }  // namespace
 
 SolveResult Solver::Solve(const SimLevel& level, long nodeBudget) {
-    Search s{level, nodeBudget, 0, {}, {}, {}};
+    BoardSim sim(level);
+    sim.Start();
+    return SolveFrom(level, sim, nodeBudget);
+}
+
+SolveResult Solver::SolveFrom(const SimLevel& level, const BoardSim& from, long nodeBudget) {
+    Search s{level, nodeBudget, 0, false, {}, {}, {}};
     s.covers.assign(level.size(), 0);
     for (int i = 0; i < level.size(); ++i)
         for (int j : level.coveredBy[i]) ++s.covers[j];
-    BoardSim sim(level);
-    sim.Start();
     SolveResult r;
-    if (s.Run(sim)) r.line = WinningLine{WinningLine::kVersion, s.path};
+    if (s.Run(from)) r.line = WinningLine{WinningLine::kVersion, s.path};
     r.nodes = s.nodes;
     r.gaveUp = !r.line && s.nodes > nodeBudget;
+    r.unknownDraw = s.unknownDraw;
     return r;
 }
 

@@ -116,6 +116,30 @@ bool AdjustSdk::TrackEvent(const Event& event) {
     return true;
 }
 
+bool AdjustSdk::TrackAdRevenue(const AdRevenue& ad) {
+    const std::string key = "ad revenue from " + ad.source;
+    if (!S().started) {
+        WarnOnce(key, "the SDK is not started");
+        return false;
+    }
+    if (ad.source.empty()) {
+        WarnOnce(key, "no source");
+        return false;
+    }
+    if (!std::isfinite(ad.revenue) || ad.revenue < 0 || !IsCurrency(ad.currency)) {
+        WarnOnce(key, "bad revenue or currency");
+        return false;
+    }
+    const SdkParameters params{{"source", ad.source},     {"revenue", ad.revenue},
+                               {"currency", ad.currency}, {"network", ad.network},
+                               {"ad_unit", ad.adUnit},    {"placement", ad.placement}};
+    JsonLine line = AnalyticsFile::EventLine("ad_revenue", params, &ad.revenue);
+    line.Add("environment", S().config.sandbox ? "sandbox" : "production");
+    AnalyticsFile::Append("adjust", std::move(line).Finish());
+    ++S().accepted;
+    return true;
+}
+
 void AdjustSdk::TrackThirdPartySharing(bool enabled) {
     S().sharing = enabled;
 }

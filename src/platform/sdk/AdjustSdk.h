@@ -1,8 +1,9 @@
 // Stand-in for the attribution SDK: started once with an app token, then tracks events by
 // their event token, optionally with revenue; each tracked event is a line of
-// `analytics/adjust.jsonl`. Tokens are 1 to 32 letters and digits; revenue must be a finite
-// amount of zero or more in a three-letter currency code. Anything else, or an event before
-// the start, is refused with one warning per token.
+// `analytics/adjust.jsonl`, and so is each paid ad impression reported as ad revenue. Tokens are 1
+// to 32 letters and digits; revenue must be a finite amount of zero or more in a three-letter
+// currency code. Anything else, or an event before the start, is refused with one warning per
+// token.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,13 @@ public:
         // part of what the service gets.
         std::string label;
     };
+    // One paid ad impression, as the mediation layer reports it.
+    struct AdRevenue {
+        std::string source;  // the mediation SDK that paid, e.g. "applovin_max_sdk"
+        double revenue = 0;
+        std::string currency;
+        std::string network, adUnit, placement;
+    };
 
     static void Reset();
     // False when the app token is empty or not letters and digits.
@@ -38,6 +46,9 @@ public:
     static bool started();
     static const Config& config();
     static bool TrackEvent(const Event& event);
+    // False (with one warning per source) before the start, without a source, or for a
+    // revenue that is not a finite amount of zero or more in a three-letter currency.
+    static bool TrackAdRevenue(const AdRevenue& ad);
     static void TrackThirdPartySharing(bool enabled);
     static bool thirdPartySharing();
     static std::string sdkVersion() { return "desktop-1.0"; }

@@ -33,6 +33,7 @@ void Time::Reset() {
     s_FrameCount = 0;
     s_FixedDeltaTime = 0.02f;
     s_MaximumDeltaTime = 1.0f / 3.0f;
+    s_FramesReproducible = true;
 }
 
 }  // namespace engine

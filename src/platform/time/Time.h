@@ -24,6 +24,12 @@ public:
     static float maximumDeltaTime() { return s_MaximumDeltaTime; }
     static void set_maximumDeltaTime(float v) { s_MaximumDeltaTime = v; }
 
+    // Whether each frame must follow from its inputs alone (headless runs, recordings,
+    // replays, tests): work done beside the frames is then taken in at a fixed frame. A window
+    // played by hand turns it off, and takes such work in as soon as it is done.
+    static bool framesReproducible() { return s_FramesReproducible; }
+    static void set_framesReproducible(bool on) { s_FramesReproducible = on; }
+
     // Starts a frame that lasted `unscaledDelta` seconds of real time.
     static void BeginFrame(float unscaledDelta);
     // Number of fixed steps due this frame; the loop runs them, each through FixedStep().
@@ -43,6 +49,7 @@ private:
     static inline float s_FixedDeltaTime = 0.02f;
     static inline double s_FixedTime = 0.0;
     static inline float s_MaximumDeltaTime = 1.0f / 3.0f;
+    static inline bool s_FramesReproducible = true;
 };
 
 }  // namespace engine
