@@ -63,7 +63,8 @@ void BM_AlbumShowFromHome(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AlbumShowFromHome)->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed frames would otherwise run for as long as the timed part is short.
+BENCHMARK(BM_AlbumShowFromHome)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The album opened from home when none of its art is drawn: the press and the frame right after
 // it (timed), then the frames until the neighbours' art is drawn too, the longest of which is
@@ -94,7 +95,7 @@ void BM_AlbumOpenWithNoArt(benchmark::State& state) {
     }
     state.counters["longest_frame_ms"] = longest;
 }
-BENCHMARK(BM_AlbumOpenWithNoArt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlbumOpenWithNoArt)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_AlbumPrintStep(benchmark::State& state) {
     bench::BootedGame& g = bench::GameAtHome();

@@ -216,7 +216,10 @@ bool Pizza(AlbumPainter& p, std::string_view part) {
     } else if (part == "sauce") {
         p.Circle(50, 52, 31, C(0xe5493a));
     } else if (part == "cheese") {
-        p.Blob({24, 48, 34, 26, 56, 22, 76, 36, 80, 56, 68, 76, 46, 82, 26, 70}, C(0xffe082));
+        // A wavy disc inside the sauce, so that a rim of sauce shows all round.
+        p.Blob({50, 25, 62.8, 29.9, 73.4, 38.5, 75.5, 52, 73.4, 65.5, 62.8, 74.1,
+                50, 79, 37.3, 74.1, 26.6, 65.5, 24.5, 52, 26.6, 38.5, 37.2, 29.9},
+               C(0xffe082));
     } else if (part == "toppings") {
         const double pep[] = {36, 40, 60, 34, 66, 58, 44, 66, 50, 50, 32, 58};
         for (int i = 0; i < 6; ++i) p.Circle(pep[i * 2], pep[i * 2 + 1], 4.2, C(0xc62828));

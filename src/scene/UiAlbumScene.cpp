@@ -227,7 +227,7 @@ Kavro::ClaimBonusRewardPanel* AddAlbumView(engine::Transform* screenRoot,
     UINode draw = UIBuilder::Panel(view, "stageDraw");
     draw.Anchor(AnchorPreset::Bottom).Size(900, 300).Pos(0, 0);
     UINode ink = Panel(draw, "Ink", kCream, kCreamDark, Shade(kCreamDark, 0.5f));
-    ink.Anchor(AnchorPreset::Left).Size(230, 120).Pos(210, 20);
+    ink.Anchor(AnchorPreset::Left).Size(230, 120).Pos(230, 20);
     NoRaycast(ink);
     UINode inkIcon = UIBuilder::Image(ink, "Icon", kWhite, art::UiArt::Star(kBlue));
     inkIcon.Anchor(AnchorPreset::Left).Size(80, 80).Pos(16, 0);
@@ -239,7 +239,7 @@ Kavro::ClaimBonusRewardPanel* AddAlbumView(engine::Transform* screenRoot,
         UIBuilder::Image(draw, "holdToPrintBtn", kWhite,
                          art::UiArt::Pill(Shade(kOrange, -0.25f), kOrange, Shade(kOrange, 0.45f)));
     print.Edit<engine::ui::Image>([](auto& i) { i.type = engine::ui::Image::Type::Sliced; });
-    print.Anchor(AnchorPreset::Right).Size(440, 190).Pos(-10, 20);
+    print.Anchor(AnchorPreset::Right).Size(420, 190).Pos(-10, 20);
     auto* printButton = print.Add<Kavro::HoldingPressButton>();
     printButton->targetGraphic = print.Get<engine::ui::Image>();
     auto* hold = print.Add<Kavro::HoldingButton>();
@@ -278,7 +278,8 @@ Kavro::ClaimBonusRewardPanel* AddAlbumView(engine::Transform* screenRoot,
     manager->nextBtn = nextPicture.Get<engine::ui::Button>();
 
     UINode mascot = UIBuilder::Panel(view, "mascotAlbum");
-    mascot.Anchor(AnchorPreset::BottomLeft).Size(230, 260).Pos(-30, 130);
+    // Inside the narrowest (portrait) screen, left of the ink count.
+    mascot.Anchor(AnchorPreset::BottomLeft).Size(230, 260).Pos(60, 130);
     mascot.Add<engine::SkeletonGraphic>()->SetSkeletonData(UiSkeletons::Mascot());
     mascot.Add<engine::ui::SkeletonPicture>();
     manager->mascotAlbum = mascot.Add<Kavro::SpineAnimOT>();

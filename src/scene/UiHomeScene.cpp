@@ -17,6 +17,7 @@
 #include "data/PlayerName.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -52,17 +53,6 @@ using engine::ui::UINode;
 using namespace look;
 
 namespace {
-
-UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
-                float size, bool onDarkBar = false) {
-    UINode n = UIBuilder::Image(parent, name, kWhite, HomeArt::Icon(icon, onDarkBar));
-    n.Size(size, size);
-    n.Edit<engine::ui::Image>([](auto& i) {
-        i.raycastTarget = false;
-        i.preserveAspect = true;
-    });
-    return n;
-}
 
 // A round button with a home icon and a caption under it.
 UINode SideButton(engine::Transform* parent, const std::string& name, const std::string& icon,
@@ -254,11 +244,18 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
     // The backdrop in pieces over a sky-coloured fill, all scaled together.
     UINode bg = UIBuilder::Image(root, "backGround", Color::FromHex(0x9ED3F5));
     bg.Stretch();
+    // The park is painted for a portrait screen: it covers wider windows at its own shape,
+    // cropped top and bottom, rather than being pulled sideways.
+    UINode park = UIBuilder::Panel(bg, "park");
+    park.With<engine::ui::AspectRatioFitter>([](auto& f) {
+        f.aspectMode = engine::ui::AspectRatioFitter::AspectMode::EnvelopeParent;
+        f.aspectRatio = 540.0f / 960.0f;
+    });
     constexpr int kTiles = HomeArt::kBackdropTiles;
     for (int row = 0; row < kTiles; ++row)
         for (int col = 0; col < kTiles; ++col) {
-            UINode tile = UIBuilder::Image(bg, "Piece" + std::to_string(row * kTiles + col), kWhite,
-                                           HomeArt::Backdrop(col, row));
+            UINode tile = UIBuilder::Image(park, "Piece" + std::to_string(row * kTiles + col),
+                                           kWhite, HomeArt::Backdrop(col, row));
             const float k = 1.0f / kTiles;
             tile.Anchors({col * k, 1.0f - (row + 1) * k}, {(col + 1) * k, 1.0f - row * k})
                 .Size(0, 0)
@@ -401,14 +398,10 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
         .Anchor(AnchorPreset::Center)
         .Size(720, 200)
         .Pos(0, 30);
-    UINode yes = PillButton(f.body, "btnQuit", "Quit", kRed, 320, 140);
-    yes.Anchor(AnchorPreset::Bottom).Pos(-180, 70);
-    UINode stay = PillButton(f.body, "btnStay", "Stay", kGreen, 320, 140);
-    stay.Anchor(AnchorPreset::Bottom).Pos(180, 70);
-    stay.Edit<engine::ui::Button>(
-        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
-    quit->btnQuit = yes.Get<engine::ui::Button>();
-    quit->btnStay = stay.Get<engine::ui::Button>();
+    // Staying is the answer Enter gives.
+    Choices answer = TwoChoices(f.body, "btnQuit", "Quit", "btnStay", "Stay");
+    quit->btnQuit = answer.no.Get<engine::ui::Button>();
+    quit->btnStay = answer.yes.Get<engine::ui::Button>();
     group->popupQuitGame = quit;
 }
 

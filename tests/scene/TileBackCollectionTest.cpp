@@ -6,6 +6,7 @@
 #include "art/TileLook.h"
 #include "art/TileModel.h"
 #include "data/PlayerSecret.h"
+#include "framework/Game.h"
 #include "meta/CollectionCatalog.h"
 #include "platform/json/JsonAsset.h"
 #include "platform/render/BoxRenderer.h"
@@ -309,6 +310,25 @@ TEST_F(TileBackCollectionTest, APageWithTwoPacksOffersTheSecondOnceTheFirstIsBou
     ASSERT_TRUE(Ok({{"cmd", "ui"}, {"path", kCard}})["active"]);
     EXPECT_EQ(TextOf(std::string(kCard) + "/Title"), "New York Tile Backs");
     EXPECT_EQ(TextOf(std::string(kPage) + "/progressBar/progressText"), "2/7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TileBackCollectionTest, WithoutPurchasesOnOfferMoneyBacksShowNoButtonAndNoCard) {
+    ReturningPlayer(9);
+    Kavro::Pool::Get<Kavro::Game>()->activeIAP = false;
+    Press("Canvas/BottomBar/themeButton");
+    EXPECT_FALSE(
+        Ok({{"cmd", "ui"}, {"path", "Canvas/PopupTilebackCollection/goToShopButton"}})["active"]);
+    Press(std::string(kButtons) + "/CollectionCandy");
+    EXPECT_FALSE(Ok({{"cmd", "ui"}, {"path", kCard}})["active"]);
+    EXPECT_FALSE(
+        Ok({{"cmd", "ui"}, {"path", std::string(kCells) + "/Cell5/interactButton"}})["active"]);
+    // Backs sold for gold are still sold.
+    EXPECT_TRUE(
+        Ok({{"cmd", "ui"}, {"path", std::string(kCells) + "/Cell0/interactButton"}})["active"]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/app/Log.h"
@@ -39,16 +40,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // calloc'd pages stay untouched, so cost no memory, until something is drawn: a headless
+    // run that only measures text never draws (SDL's own surfaces are cleared when made).
+    void* pixels =
+        width > 0 && height > 0 ? std::calloc(size_t(width) * size_t(height), 4) : nullptr;
+    SDL_Surface* surface = pixels
+                               ? SDL_CreateRGBSurfaceWithFormatFrom(
+                                     pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
     if (!surface) {
         Log::Error(std::string("software renderer: no surface: ") + SDL_GetError());
+        std::free(pixels);
         return nullptr;
     }
+    surface->userdata = pixels;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     if (!r) {
         Log::Error(std::string("software renderer: ") + SDL_GetError());
         SDL_FreeSurface(surface);
+        std::free(pixels);
         return nullptr;
     }
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
@@ -62,7 +72,9 @@ SdlRenderer::~SdlRenderer() {
     m_Atlas.reset();
     if (m_Surface) {
         SDL_DestroyRenderer(m_Renderer);
+        void* pixels = m_Surface->userdata;
         SDL_FreeSurface(m_Surface);
+        std::free(pixels);
     }
 }
 
