@@ -269,7 +269,17 @@ void AddPurchaseResults(engine::Transform* canvas, Kavro::UIGroup* group) {
     UINode disc = UIBuilder::Image(f.body, "IconDisc", kWhite,
                                    art::UiArt::Disc(kWhite, kCreamDark, kCreamDark));
     disc.Anchor(AnchorPreset::Top).Size(220, 220).Pos(0, -200);
-    Icon(disc, "Icon", "coin", 150).Anchor(AnchorPreset::Center);
+    // What the purchase gave, shown by the popup as it opens.
+    for (const char* name : {"coin", "undo", "add_tiles", "gold_tile"}) {
+        UINode icon = Icon(disc, std::string("Icon_") + name, name, 150);
+        icon.Anchor(AnchorPreset::Center);
+        ok->icons.emplace_back(name, icon.Get<engine::ui::Image>());
+    }
+    for (const char* name : {"no_ads", "collection", "rome", "new_york", "restore"}) {
+        UINode icon = HomeIcon(disc, std::string("Icon_") + name, name, 150);
+        icon.Anchor(AnchorPreset::Center);
+        ok->icons.emplace_back(name, icon.Get<engine::ui::Image>());
+    }
     UINode body = Label(f.body, "Contents", "", 46, kInk);
     body.Anchor(AnchorPreset::Center).Size(740, 240).Pos(0, -110);
     ok->contentText = body.Get<engine::ui::Text>();
