@@ -5,13 +5,19 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/ClockSetting.h"
 #include "app/Driver.h"
 #include "app/GameStep.h"
+#include "board/Domino.h"
+#include "board/GamePlayGroup.h"
 #include "board/LevelData.h"
+#include "board/ListLevelConfig.h"
+#include "board/UndoGroup.h"
 #include "data/PlayerSecret.h"
+#include "framework/GameConfig.h"
 #include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -19,6 +25,8 @@
 #include "platform/core/Scene.h"
 #include "platform/sdk/AnalyticsFile.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
 #include "scene/GameScene.h"
 #include "services/ConsentController.h"
 
@@ -86,6 +94,39 @@ inline BootedGame& GameAtHome() {
     BootedGame& game = TheGame();
     if (auto* player = Kavro::Pool::Get<Kavro::PlayerSecret>()) player->level = 9;
     return game;
+}
+
+// Whether a tween still plays.
+inline bool Moving() {
+    return engine::TweenManager::Any([](const engine::Tween& t) { return t.IsPlaying(); });
+}
+
+// The booted game's level replaced by `level` (unless a board of its size is already in play),
+// open and at rest; null when it did not open.
+inline Kavro::GamePlayGroup* LevelInPlay(BootedGame& g, const Kavro::LevelData& level) {
+    auto* board = g.scene.FindObjectOfType<Kavro::GamePlayGroup>();
+    auto* undo = g.scene.FindObjectOfType<Kavro::UndoGroup>();
+    auto* config = Kavro::Pool::Get<Kavro::GameConfig>();
+    if (!board || !undo || !config) return nullptr;
+    if (board->listDomino.size() != level.tiles.size()) {
+        auto list = std::make_shared<Kavro::ListLevelConfig>();
+        list->Add(std::make_shared<Kavro::LevelData>(level), config->defaultTheme);
+        config->listLevelConfig = list;
+        board->SetNewLevel(1);
+        undo->SetNewLevel(1);
+        for (int i = 0; i < 600 && (!board->levelInit || Moving()); ++i) g.Frame();
+    }
+    return board->levelInit ? board : nullptr;
+}
+
+// A free board tile the hand can take; null when none.
+inline Kavro::Domino* FreeMatchingTile(Kavro::GamePlayGroup& board) {
+    if (!board.titleHolding) return nullptr;
+    for (Kavro::Domino* d : board.listDomino)
+        if (d && d->status == Kavro::DominoStatus::Unlocked &&
+            board.titleHolding->CheckSameType(*d, false))
+            return d;
+    return nullptr;
 }
 
 }  // namespace bench

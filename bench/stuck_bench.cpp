@@ -1,7 +1,7 @@
 // The keyboard and the stuck check on big shipped boards: one move of the board's ring, the
 // solver's search for one verdict at a level's start (nodes counted), the time from a move to
-// its verdict taken in on the main thread (the worker thread between), and one frame of the
-// game while a search runs beside it.
+// its verdict taken in on the main thread (the worker thread between), what the check reads
+// as a level opens, and one frame of the game while a search runs beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +19,7 @@
 #include "framework/GameConfig.h"
 #include "framework/Pool.h"
 #include "levels/AssetRules.h"
+#include "levels/BoardSolver.h"
 #include "levels/Solver.h"
 #include "platform/app/LatestJobRunner.h"
 #include "platform/time/Time.h"
@@ -38,42 +39,15 @@ std::string LevelPath(int level) {
     return name;
 }
 
-void Frame(bench::BootedGame& g) {
-    app::GameStep::Frame(g.scene, app::GameStep::kFrameSeconds);
-}
-
-bool Moving() {
-    return engine::TweenManager::Any([](const engine::Tween& t) { return t.IsPlaying(); });
-}
+using bench::FreeMatchingTile;
 
 // The booted game's level replaced by a shipped level, open and at rest.
 Kavro::GamePlayGroup* ShippedLevelInPlay(bench::BootedGame& g, int level) {
-    auto* board = g.scene.FindObjectOfType<Kavro::GamePlayGroup>();
-    auto* undo = g.scene.FindObjectOfType<Kavro::UndoGroup>();
-    auto* config = Kavro::Pool::Get<Kavro::GameConfig>();
-    if (!board || !undo || !config) return nullptr;
     Kavro::LevelFile::Problems problems;
-    auto data = Kavro::LevelFile::LoadLevel(LevelPath(level), problems);
-    if (!data) return nullptr;
-    if (board->listDomino.size() != data->tiles.size()) {
-        auto list = std::make_shared<Kavro::ListLevelConfig>();
-        list->Add(std::make_shared<Kavro::LevelData>(*data), config->defaultTheme);
-        config->listLevelConfig = list;
-        board->SetNewLevel(1);
-        undo->SetNewLevel(1);
-        for (int i = 0; i < 600 && (!board->levelInit || Moving()); ++i) Frame(g);
-        for (int i = 0; i < 30; ++i) Frame(g);
-    }
-    return board->levelInit ? board : nullptr;
-}
-
-Domino* FreeMatchingTile(Kavro::GamePlayGroup& board) {
-    if (!board.titleHolding) return nullptr;
-    for (Domino* d : board.listDomino)
-        if (d && d->status == Kavro::DominoStatus::Unlocked &&
-            board.titleHolding->CheckSameType(*d, false))
-            return d;
-    return nullptr;
+    const auto data = Kavro::LevelFile::LoadLevel(LevelPath(level), problems);
+    Kavro::GamePlayGroup* board = data ? bench::LevelInPlay(g, *data) : nullptr;
+    for (int i = 0; board && i < 30; ++i) g.Frame();
+    return board;
 }
 
 // One arrow key's move of the board's ring on the 120-tile board: projecting the free tiles
@@ -150,16 +124,34 @@ void BM_MoveToVerdictOn120Tiles(benchmark::State& state) {
         const int before = watch->verdicts();
         const auto t0 = Clock::now();
         board->TapTile(tile);
-        while (watch->verdicts() == before) Frame(g);
+        while (watch->verdicts() == before) g.Frame();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
         undo->ActionUndo();
         const int undone = watch->verdicts();
-        while (watch->verdicts() == undone) Frame(g);
-        for (int i = 0; i < 60 && Moving(); ++i) Frame(g);
+        while (watch->verdicts() == undone) g.Frame();
+        for (int i = 0; i < 60 && bench::Moving(); ++i) g.Frame();
     }
     engine::Time::set_framesReproducible(true);
 }
 BENCHMARK(BM_MoveToVerdictOn120Tiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the check reads on the main thread as a level opens (who covers whom, from the board's
+// own colliders), on the largest shipped board.
+void BM_StuckCheckOpensLevel(benchmark::State& state) {
+    bench::BootedGame& g = bench::TheGame();
+    Kavro::GamePlayGroup* board = ShippedLevelInPlay(g, 187);
+    if (!board) {
+        state.SkipWithError("no board in play");
+        return;
+    }
+    levels::BoardSolver solver;
+    for (auto _ : state) {
+        solver.OpenLevel(*board);
+        benchmark::DoNotOptimize(solver.level());
+    }
+    state.counters["tiles"] = static_cast<double>(board->listDomino.size());
+}
+BENCHMARK(BM_StuckCheckOpensLevel)->Unit(benchmark::kMillisecond);
 
 // One frame of the game on the 120-tile board while the solver searches the largest board on
 // its thread (1), and without a search (0).
@@ -185,7 +177,7 @@ void BM_FrameWhileSearching(benchmark::State& state) {
     if (searching) runner.Post(search);
     for (auto _ : state) {
         if (searching && (!runner.Pending() || runner.Take(false))) runner.Post(search);
-        Frame(g);
+        g.Frame();
     }
 }
 BENCHMARK(BM_FrameWhileSearching)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -21,43 +21,12 @@ namespace {
 
 using Kavro::Domino;
 
-bool Moving() {
-    return engine::TweenManager::Any([](const engine::Tween& t) { return t.IsPlaying(); });
-}
-
-void Frame(bench::BootedGame& g) {
-    app::GameStep::Frame(g.scene, app::GameStep::kFrameSeconds);
-}
-
-// Level 1 of the booted game replaced by the full board, open and at rest.
-Kavro::GamePlayGroup* FullBoardInPlay(bench::BootedGame& g) {
-    auto* board = g.scene.FindObjectOfType<Kavro::GamePlayGroup>();
-    auto* undo = g.scene.FindObjectOfType<Kavro::UndoGroup>();
-    auto* config = Kavro::Pool::Get<Kavro::GameConfig>();
-    if (!board || !undo || !config) return nullptr;
-    if (board->listDomino.size() < 150) {
-        auto list = std::make_shared<Kavro::ListLevelConfig>();
-        list->Add(std::make_shared<Kavro::LevelData>(bench::FullBoard()), config->defaultTheme);
-        config->listLevelConfig = list;
-        board->SetNewLevel(1);
-        undo->SetNewLevel(1);
-        for (int i = 0; i < 600 && (!board->levelInit || Moving()); ++i) Frame(g);
-    }
-    return board->levelInit ? board : nullptr;
-}
-
-Domino* FreeMatchingTile(Kavro::GamePlayGroup& board) {
-    if (!board.titleHolding) return nullptr;
-    for (Domino* d : board.listDomino)
-        if (d && d->status == Kavro::DominoStatus::Unlocked &&
-            board.titleHolding->CheckSameType(*d, false))
-            return d;
-    return nullptr;
-}
+using bench::FreeMatchingTile;
+using bench::Moving;
 
 void BM_FrameDuringTakeOn150Tiles(benchmark::State& state) {
     bench::BootedGame& g = bench::TheGame();
-    Kavro::GamePlayGroup* board = FullBoardInPlay(g);
+    Kavro::GamePlayGroup* board = bench::LevelInPlay(g, bench::FullBoard());
     auto* undo = g.scene.FindObjectOfType<Kavro::UndoGroup>();
     if (!board || !undo) {
         state.SkipWithError("the full board did not open");
@@ -71,7 +40,7 @@ void BM_FrameDuringTakeOn150Tiles(benchmark::State& state) {
             state.PauseTiming();
             if (taken) {
                 undo->ActionUndo();
-                for (int i = 0; i < 300 && Moving(); ++i) Frame(g);
+                for (int i = 0; i < 300 && Moving(); ++i) g.Frame();
             }
             Domino* tile = FreeMatchingTile(*board);
             if (!tile) {
@@ -84,7 +53,7 @@ void BM_FrameDuringTakeOn150Tiles(benchmark::State& state) {
             ++takes;
             state.ResumeTiming();
         }
-        Frame(g);
+        g.Frame();
         ++frames;
     }
     state.counters["tiles"] = tiles;

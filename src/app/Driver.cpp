@@ -25,6 +25,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/sdk/DesktopStore.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
@@ -291,6 +292,22 @@ struct Driver::Commands {
 
     static json Sounds(Driver& d, const json&) { return GameReport::Sounds(d.m_Scene); }
 
+    // The reminders the desktop service holds and those it has shown, with their fire times.
+    static json Notifications(Driver&, const json&) {
+        using engine::sdk::LocalNotifications;
+        auto list = [](const std::vector<engine::sdk::LocalNotification>& from) {
+            json out = json::array();
+            for (const auto& n : from)
+                out.push_back({{"title", n.title},
+                               {"text", n.text},
+                               {"fireTimeUtc", n.fireTimeUtc.ToIsoString()}});
+            return out;
+        };
+        return {{"scheduled", list(LocalNotifications::scheduled())},
+                {"shown", list(LocalNotifications::shown())},
+                {"permissionRequests", LocalNotifications::permissionRequests()}};
+    }
+
     // The ad SDK stand-in: "set" changes its settings (members of assets/MediationSdk.json),
     // "close" presses the shown ad's close button; the answer is what is on screen.
     static json Ads(Driver& d, const json& cmd) {
@@ -481,7 +498,7 @@ struct Driver::Commands {
             {"ui", Ui}, {"ui_tree", UiTree},
             {"clock", Clock}, {"pause", Pause}, {"quit", Quit},
             {"state", State}, {"analytics", Analytics}, {"player", Player}, {"sounds", Sounds},
-            {"ads", Ads},
+            {"ads", Ads}, {"notifications", Notifications},
             {"screenshot", Screenshot}, {"store", Store},
             {"type", Type}, {"cheat", Cheat}, {"log", Log},
             // clang-format on

@@ -26,6 +26,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/sdl/SdlRenderer.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Clock.h"
 #include "scene/GameScene.h"
@@ -322,6 +323,9 @@ int main(int argc, char** argv) {
     // A window by hand shows the board before the sounds are made; recordings, replays and
     // headless runs make them first, so that they play the same every time.
     if (!options.headless && !options.fixedStep) scene::SynthesizeSoundsInBackground();
+    // A window by hand shows reminders on the desktop; every other run only logs them.
+    engine::sdk::LocalNotifications::set_useDesktop(
+        !options.headless && options.replayPath.empty() && options.recordPath.empty());
     engine::Scene scene;
     if (options.demo)
         scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });

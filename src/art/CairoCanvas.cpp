@@ -72,6 +72,19 @@ std::shared_ptr<const engine::Texture2D> CairoCanvas::ToTexture(std::string name
     return std::make_shared<engine::Texture2D>(Pixels(), std::move(name), true);
 }
 
+std::shared_ptr<const engine::Texture2D> CairoCanvas::Painted(
+    int width, int height, std::string name, std::function<void(const CairoCanvas&)> draw,
+    bool smooth) {
+    return std::make_shared<engine::Texture2D>(
+        width, height,
+        [width, height, draw = std::move(draw)] {
+            CairoCanvas k(width, height);
+            draw(k);
+            return k.Pixels();
+        },
+        std::move(name), smooth);
+}
+
 void CairoCanvas::SetColor(engine::Color c) const {
     cairo_set_source_rgba(m_Cr, c.r, c.g, c.b, c.a);
 }

@@ -1,7 +1,8 @@
 // A picture being drawn with cairo's vector shapes, handed over once as a texture. The art of
-// the game (faces, backs, icons, effects) is drawn this way at start-up.
+// the game (faces, backs, icons, effects) is drawn this way, mostly when first shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,12 @@ public:
     // Straight-alpha RGBA of what has been drawn.
     engine::PixelBuffer Pixels() const;
     std::shared_ptr<const engine::Texture2D> ToTexture(std::string name) const;
+    // A picture drawn by `draw` on a fresh canvas only when a renderer first needs it (and
+    // again if it let the pixels go): art that is never shown is never drawn. `draw` runs
+    // later, so it captures what it uses by value.
+    static std::shared_ptr<const engine::Texture2D> Painted(
+        int width, int height, std::string name, std::function<void(const CairoCanvas&)> draw,
+        bool smooth = true);
 
     // Small drawing helpers shared by every piece of art.
     void SetColor(engine::Color c) const;

@@ -144,8 +144,7 @@ const std::vector<Design>& Designs() {
     return d;
 }
 
-std::shared_ptr<const engine::Texture2D> Draw(const Design& d) {
-    CairoCanvas k(FaceArt::kSize, FaceArt::kSize);
+void Paint(const CairoCanvas& k, const Design& d) {
     cairo_t* cr = k.cr();
     // A soft drop shadow, then the shape, then a glint.
     cairo_save(cr);
@@ -168,7 +167,6 @@ std::shared_ptr<const engine::Texture2D> Draw(const Design& d) {
     cairo_paint(cr);
     cairo_pattern_destroy(glint);
     cairo_restore(cr);
-    return k.ToTexture("face_" + d.name);
 }
 
 }  // namespace
@@ -185,7 +183,10 @@ static int Wrap(int index) {
 std::shared_ptr<const engine::Texture2D> FaceArt::Get(int index) {
     static std::vector<std::shared_ptr<const engine::Texture2D>> cache(Designs().size());
     auto& slot = cache[Wrap(index)];
-    if (!slot) slot = Draw(Designs()[Wrap(index)]);
+    if (!slot)
+        slot = CairoCanvas::Painted(
+            kSize, kSize, "face_" + Designs()[Wrap(index)].name,
+            [i = Wrap(index)](const CairoCanvas& k) { Paint(k, Designs()[size_t(i)]); });
     return slot;
 }
 

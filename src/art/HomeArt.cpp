@@ -19,12 +19,6 @@ constexpr double S = HomeArt::kIconSize, C = S / 2;
 const Color kInk = Color::FromHex(0x3B2A14);
 const Color kWhite = Color::white();
 
-engine::Sprite ToSprite(const CairoCanvas& k, const std::string& name) {
-    engine::Sprite s;
-    s.texture = k.ToTexture(name);
-    return s;
-}
-
 void Line(cairo_t* cr, double w, Color c, const CairoCanvas& k) {
     cairo_set_line_width(cr, w);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -463,21 +457,37 @@ void PaintBackdrop(const CairoCanvas& k, int W, int H) {
 engine::Sprite HomeArt::Backdrop(int column, int row) {
     constexpr int W = 540, H = 960, N = kBackdropTiles;
     static const std::vector<engine::Sprite> kTiles = [] {
-        CairoCanvas whole(W, H);
-        PaintBackdrop(whole, W, H);
-        const engine::PixelBuffer px = whole.Pixels();
+        // The tiles are cut from one picture, painted when the first tile is needed and let
+        // go once every tile has taken its part.
+        struct Whole {
+            engine::PixelBuffer px;
+            int cutsLeft = 0;
+        };
+        auto whole = std::make_shared<Whole>();
         std::vector<engine::Sprite> tiles;
         for (int r = 0; r < N; ++r)
             for (int c = 0; c < N; ++c) {
-                engine::PixelBuffer part(W / N, H / N);
-                for (int y = 0; y < part.height; ++y)
-                    for (int x = 0; x < part.width; ++x) {
-                        const uint8_t* from = px.At(c * part.width + x, r * part.height + y);
-                        std::copy(from, from + 4, part.At(x, y));
-                    }
                 engine::Sprite s;
                 s.texture = std::make_shared<const engine::Texture2D>(
-                    std::move(part), "home_backdrop_" + std::to_string(r * N + c), true);
+                    W / N, H / N,
+                    [whole, r, c] {
+                        if (whole->px.empty()) {
+                            CairoCanvas k(W, H);
+                            PaintBackdrop(k, W, H);
+                            whole->px = k.Pixels();
+                            whole->cutsLeft = N * N;
+                        }
+                        engine::PixelBuffer part(W / N, H / N);
+                        for (int y = 0; y < part.height; ++y)
+                            for (int x = 0; x < part.width; ++x) {
+                                const uint8_t* from =
+                                    whole->px.At(c * part.width + x, r * part.height + y);
+                                std::copy(from, from + 4, part.At(x, y));
+                            }
+                        if (--whole->cutsLeft <= 0) whole->px = engine::PixelBuffer();
+                        return part;
+                    },
+                    "home_backdrop_" + std::to_string(r * N + c), true);
                 tiles.push_back(s);
             }
         return tiles;
@@ -490,9 +500,10 @@ engine::Sprite HomeArt::Avatar(int id) {
     static std::map<int, engine::Sprite> cache;
     if (id < 0 || id >= kAvatarCount) return {};
     if (auto it = cache.find(id); it != cache.end()) return it->second;
-    CairoCanvas k(kIconSize, kIconSize);
-    PaintAvatar(k, kAvatars[id]);
-    return cache[id] = ToSprite(k, "avatar_" + std::to_string(id));
+    engine::Sprite s;
+    s.texture = CairoCanvas::Painted(kIconSize, kIconSize, "avatar_" + std::to_string(id),
+                                     [id](const CairoCanvas& k) { PaintAvatar(k, kAvatars[id]); });
+    return cache[id] = s;
 }
 
 const std::vector<std::string>& HomeArt::IconNames() {
@@ -512,13 +523,17 @@ engine::Sprite HomeArt::Icon(const std::string& name, bool onDarkBar) {
         engine::Log::Warning("home icon \"" + name + "\" does not exist");
         return {};
     }
-    CairoCanvas k(kIconSize, kIconSize);
-    p->second(k);
-    engine::PixelBuffer pixels = IconOutline::Around(k.Pixels(), IconOutline::Ink(), 5);
-    if (onDarkBar) pixels = IconOutline::Around(pixels, Color::FromHex(0xF6EEDA), 4);
     engine::Sprite s;
     s.texture = std::make_shared<engine::Texture2D>(
-        std::move(pixels), std::string(onDarkBar ? "home_bar_icon_" : "home_icon_") + name);
+        kIconSize, kIconSize,
+        [paint = p->second, onDarkBar] {
+            CairoCanvas k(kIconSize, kIconSize);
+            paint(k);
+            engine::PixelBuffer pixels = IconOutline::Around(k.Pixels(), IconOutline::Ink(), 5);
+            if (onDarkBar) pixels = IconOutline::Around(pixels, Color::FromHex(0xF6EEDA), 4);
+            return pixels;
+        },
+        std::string(onDarkBar ? "home_bar_icon_" : "home_icon_") + name);
     return cache[{name, onDarkBar}] = s;
 }
 

@@ -144,11 +144,15 @@ engine::Sprite IconArt::Get(const std::string& name) {
         engine::Log::Warning("icon \"" + name + "\" does not exist");
         return {};
     }
-    CairoCanvas k(kSize, kSize);
-    p->second(k);
     engine::Sprite s;
     s.texture = std::make_shared<engine::Texture2D>(
-        IconOutline::Around(k.Pixels(), IconOutline::Ink(), kOutlineWidth), "icon_" + name);
+        kSize, kSize,
+        [paint = p->second] {
+            CairoCanvas k(kSize, kSize);
+            paint(k);
+            return IconOutline::Around(k.Pixels(), IconOutline::Ink(), kOutlineWidth);
+        },
+        "icon_" + name);
     return cache[name] = s;
 }
 

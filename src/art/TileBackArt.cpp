@@ -359,8 +359,7 @@ void Motif(const CairoCanvas& k, const Theme& th) {
     }
 }
 
-std::shared_ptr<const engine::Texture2D> Draw(const std::string& name, const Theme& th) {
-    CairoCanvas k(TileBackArt::kWidth, TileBackArt::kHeight);
+void Paint(const CairoCanvas& k, const Theme& th) {
     cairo_t* cr = k.cr();
     k.RoundedRect(0, 0, W, H, 16);
     k.FillShaded(Shade(th.base, -0.15f), Shade(th.base, 0.2f), th.base, 0);
@@ -373,7 +372,11 @@ std::shared_ptr<const engine::Texture2D> Draw(const std::string& name, const The
     k.SetColor(Shade(th.accent, 0.1f).WithAlpha(0.9f));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    return k.ToTexture("back_" + name);
+}
+
+std::shared_ptr<const engine::Texture2D> Draw(const std::string& name, const Theme& th) {
+    return CairoCanvas::Painted(TileBackArt::kWidth, TileBackArt::kHeight, "back_" + name,
+                                [th](const CairoCanvas& k) { Paint(k, th); });
 }
 
 }  // namespace

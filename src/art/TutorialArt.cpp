@@ -23,12 +23,6 @@ constexpr double kTipX = 70, kTipY = 18;
 // The hand leans left by this much, so that it reads as reaching in from the lower right.
 constexpr double kLean = -0.31;
 
-engine::Sprite SpriteOf(const CairoCanvas& k, const char* name) {
-    engine::Sprite s;
-    s.texture = k.ToTexture(name);
-    return s;
-}
-
 // The glove's outline as one path, in the upright hand's space with the fingertip at (0, 0).
 void GlovePath(cairo_t* cr, const CairoCanvas& k) {
     k.RoundedRect(-22, 0, 44, 160, 22);  // index finger
@@ -136,9 +130,10 @@ void Arrow(cairo_t* cr, const CairoCanvas& k, double cx, double cy, double r) {
 
 engine::Sprite TutorialArt::Hand() {
     static const engine::Sprite s = [] {
-        CairoCanvas k(kHandWidth, kHandHeight);
-        PaintHand(k);
-        return SpriteOf(k, "tutorial_hand");
+        engine::Sprite s;
+        s.texture = CairoCanvas::Painted(kHandWidth, kHandHeight, "tutorial_hand",
+                                         [](const CairoCanvas& k) { PaintHand(k); });
+        return s;
     }();
     return s;
 }
@@ -150,82 +145,89 @@ engine::Vector2 TutorialArt::HandTip() {
 
 engine::Sprite TutorialArt::BubbleTail() {
     static const engine::Sprite s = [] {
-        CairoCanvas k(96, 64);
-        cairo_t* cr = k.cr();
-        cairo_move_to(cr, 8, 64);
-        cairo_line_to(cr, 48, 6);
-        cairo_line_to(cr, 88, 64);
-        k.SetColor(Color::FromHex(0xFFF6E2));
-        cairo_fill_preserve(cr);
-        k.SetColor(Color::FromHex(0x79705A));
-        cairo_set_line_width(cr, 5);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-        return SpriteOf(k, "tutorial_bubble_tail");
+        engine::Sprite s;
+        s.texture = CairoCanvas::Painted(96, 64, "tutorial_bubble_tail", [](const CairoCanvas& k) {
+            cairo_t* cr = k.cr();
+            cairo_move_to(cr, 8, 64);
+            cairo_line_to(cr, 48, 6);
+            cairo_line_to(cr, 88, 64);
+            k.SetColor(Color::FromHex(0xFFF6E2));
+            cairo_fill_preserve(cr);
+            k.SetColor(Color::FromHex(0x79705A));
+            cairo_set_line_width(cr, 5);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        });
+        return s;
     }();
     return s;
 }
 
 engine::Sprite TutorialArt::DoorTile() {
     static const engine::Sprite s = [] {
-        CairoCanvas k(420, 260);
-        cairo_t* cr = k.cr();
-        TileBody(k, 40, 80, 340, 160);
-        cairo_move_to(cr, 210, 96);
-        cairo_line_to(cr, 210, 224);
-        k.SetColor(kInk.WithAlpha(0.35f));
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-        Face(cr, k, 0, 125, 160, 44);
-        Face(cr, k, 1, 295, 160, 40);
-        // The leaf swings open on the middle hinge, showing a little of the face it hides.
-        cairo_move_to(cr, 210, 84);
-        cairo_line_to(cr, 350, 62);
-        cairo_line_to(cr, 350, 214);
-        cairo_line_to(cr, 210, 236);
-        cairo_close_path(cr);
-        k.FillShaded(Color::FromHex(0xB07A44), Color::FromHex(0x7A4E24), Color::FromHex(0x4A2E12),
-                     5);
-        k.SetColor(Color::FromHex(0x5A3818).WithAlpha(0.7f));
-        cairo_set_line_width(cr, 3);
-        for (double t : {0.34, 0.67}) {
-            const double x = 210 + 140 * t;
-            cairo_move_to(cr, x, 84 - 22 * t + 6);
-            cairo_line_to(cr, x, 236 - 22 * t - 6);
-        }
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, 6);
-        k.SetColor(Color::FromHex(0xE0B84A));
-        cairo_arc(cr, 318, 150, 13, 0, 2 * M_PI);
-        cairo_stroke(cr);
-        Arrow(cr, k, 210, 120, 96);
-        return SpriteOf(k, "tutorial_door_tile");
+        engine::Sprite s;
+        s.texture = CairoCanvas::Painted(420, 260, "tutorial_door_tile", [](const CairoCanvas& k) {
+            cairo_t* cr = k.cr();
+            TileBody(k, 40, 80, 340, 160);
+            cairo_move_to(cr, 210, 96);
+            cairo_line_to(cr, 210, 224);
+            k.SetColor(kInk.WithAlpha(0.35f));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            Face(cr, k, 0, 125, 160, 44);
+            Face(cr, k, 1, 295, 160, 40);
+            // The leaf swings open on the middle hinge, showing a little of the face it hides.
+            cairo_move_to(cr, 210, 84);
+            cairo_line_to(cr, 350, 62);
+            cairo_line_to(cr, 350, 214);
+            cairo_line_to(cr, 210, 236);
+            cairo_close_path(cr);
+            k.FillShaded(Color::FromHex(0xB07A44), Color::FromHex(0x7A4E24),
+                         Color::FromHex(0x4A2E12), 5);
+            k.SetColor(Color::FromHex(0x5A3818).WithAlpha(0.7f));
+            cairo_set_line_width(cr, 3);
+            for (double t : {0.34, 0.67}) {
+                const double x = 210 + 140 * t;
+                cairo_move_to(cr, x, 84 - 22 * t + 6);
+                cairo_line_to(cr, x, 236 - 22 * t - 6);
+            }
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 6);
+            k.SetColor(Color::FromHex(0xE0B84A));
+            cairo_arc(cr, 318, 150, 13, 0, 2 * M_PI);
+            cairo_stroke(cr);
+            Arrow(cr, k, 210, 120, 96);
+        });
+        return s;
     }();
     return s;
 }
 
 engine::Sprite TutorialArt::BreadTile() {
     static const engine::Sprite s = [] {
-        CairoCanvas k(420, 260);
-        cairo_t* cr = k.cr();
-        // The loaf the two halves rest in.
-        k.RoundedRect(14, 40, 392, 200, 90);
-        k.FillShaded(Color::FromHex(0xE8A95A), Color::FromHex(0xA8622A), Color::FromHex(0x6A3A14),
-                     5);
-        cairo_set_line_width(cr, 8);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        k.SetColor(Color::FromHex(0xF6D8A0));
-        for (double x : {40.0, 380.0}) {
-            cairo_move_to(cr, x, 110);
-            cairo_curve_to(cr, x + (x < 200 ? 8 : -8), 140, x, 170, x + (x < 200 ? 6 : -6), 190);
-        }
-        cairo_stroke(cr);
-        // Two halves, each showing the one face it has.
-        TileBody(k, 66, 64, 136, 150);
-        TileBody(k, 218, 64, 136, 150);
-        Face(cr, k, 2, 134, 138, 40);
-        Face(cr, k, 0, 286, 138, 40);
-        return SpriteOf(k, "tutorial_bread_tile");
+        engine::Sprite s;
+        s.texture = CairoCanvas::Painted(420, 260, "tutorial_bread_tile", [](const CairoCanvas& k) {
+            cairo_t* cr = k.cr();
+            // The loaf the two halves rest in.
+            k.RoundedRect(14, 40, 392, 200, 90);
+            k.FillShaded(Color::FromHex(0xE8A95A), Color::FromHex(0xA8622A),
+                         Color::FromHex(0x6A3A14), 5);
+            cairo_set_line_width(cr, 8);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            k.SetColor(Color::FromHex(0xF6D8A0));
+            for (double x : {40.0, 380.0}) {
+                cairo_move_to(cr, x, 110);
+                cairo_curve_to(cr, x + (x < 200 ? 8 : -8), 140, x, 170, x + (x < 200 ? 6 : -6),
+                               190);
+            }
+            cairo_stroke(cr);
+            // Two halves, each showing the one face it has.
+            TileBody(k, 66, 64, 136, 150);
+            TileBody(k, 218, 64, 136, 150);
+            Face(cr, k, 2, 134, 138, 40);
+            Face(cr, k, 0, 286, 138, 40);
+        });
+        return s;
     }();
     return s;
 }

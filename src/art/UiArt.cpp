@@ -35,11 +35,13 @@ engine::Sprite Cached(const Look& look, int size, float radius, float border,
         return Color((k >> 24 & 255) / 255.0f, (k >> 16 & 255) / 255.0f, (k >> 8 & 255) / 255.0f,
                      (k & 255) / 255.0f);
     };
-    CairoCanvas canvas(size, size);
-    draw(canvas, colour(std::get<1>(look)), colour(std::get<2>(look)), colour(std::get<3>(look)),
-         radius);
     engine::Sprite sprite;
-    sprite.texture = canvas.ToTexture("ui_shape_" + std::to_string(cache.size()));
+    sprite.texture = CairoCanvas::Painted(
+        size, size, "ui_shape_" + std::to_string(cache.size()),
+        [draw, radius, top = colour(std::get<1>(look)), bottom = colour(std::get<2>(look)),
+         outline = colour(std::get<3>(look))](const CairoCanvas& canvas) {
+            draw(canvas, top, bottom, outline, radius);
+        });
     sprite.border = {border, border, border, border};
     return cache[look] = sprite;
 }
@@ -108,11 +110,11 @@ engine::Sprite UiArt::Star(Color fill) {
     static std::map<uint32_t, engine::Sprite> cache;
     auto it = cache.find(Key(fill));
     if (it != cache.end()) return it->second;
-    CairoCanvas k(128, 128);
-    k.Polygon(64, 68, 58, 5, 24);
-    k.FillShaded(Shade(fill, -0.3f), fill, Shade(fill, 0.45f), 5);
     engine::Sprite s;
-    s.texture = k.ToTexture("ui_star");
+    s.texture = CairoCanvas::Painted(128, 128, "ui_star", [fill](const CairoCanvas& k) {
+        k.Polygon(64, 68, 58, 5, 24);
+        k.FillShaded(Shade(fill, -0.3f), fill, Shade(fill, 0.45f), 5);
+    });
     return cache[Key(fill)] = s;
 }
 

@@ -21,6 +21,9 @@ namespace engine {
 class Camera;
 class GameObject;
 struct RaycastHit;
+namespace ui {
+class RectTransform;
+}
 }  // namespace engine
 
 namespace Kavro {
@@ -44,6 +47,9 @@ public:
     float playAreaTop = 370.0f;
     float playAreaBottom = 255.0f;
     float playAreaSide = 16.0f;
+    // The bar the bottom room is kept above: when it stands higher (lifted over a banner),
+    // the play area ends higher by as much, and the board is framed again.
+    engine::Ref<engine::ui::RectTransform> bottomBar;
     // A tile's largest width on screen, as a share of the screen's width.
     static constexpr float kMaxTileShare = 1.0f / 6.0f;
     engine::Ref<engine::Camera> uiCamera;
@@ -151,7 +157,7 @@ private:
     // Fits the camera to m_FramePoints for the current screen, keeping tiles to their width.
     void FitCameraToFrame();
     std::vector<engine::Vector3> m_FramePoints;  // the board, the hand and the deck
-    int m_FramedWidth = 0, m_FramedHeight = 0;   // the screen they were framed for
+    engine::Rect m_FramedArea;                   // the play area they were framed for
     int m_Level = 0;
     BoardState m_State = BoardState::Opening;
     engine::RoutineHandle m_OpenRoutine{};

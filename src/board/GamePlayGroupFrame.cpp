@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Camera.h"
 #include "platform/render/CameraFraming.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Kavro {
 
@@ -59,7 +60,10 @@ engine::Rect GamePlayGroup::PlayArea() const {
     if (w <= 0 || h <= 0) return {0, 0, 1, 1};
     const float x0 = (safe.x + playAreaSide) / w;
     const float x1 = (safe.x + safe.width - playAreaSide) / w;
-    const float y0 = (safe.y + playAreaBottom) / h;
+    // The bar's bottom edge is 0 where the scene put it, and higher while it is lifted.
+    float barBottom = safe.y;
+    if (bottomBar) barBottom = std::max(barBottom, bottomBar->GetWorldCorners()[0].y);
+    const float y0 = (barBottom + playAreaBottom) / h;
     const float y1 = (safe.y + safe.height - playAreaTop) / h;
     // A screen too small for the bars still gets a sliver of board rather than none.
     return {x0, y0, std::max(x1 - x0, 0.1f), std::max(y1 - y0, 0.1f)};
@@ -112,9 +116,8 @@ void GamePlayGroup::FrameCameraToLevel() {
 void GamePlayGroup::FitCameraToFrame() {
     engine::Camera* cam = BoardCamera();
     if (!cam || m_FramePoints.empty()) return;
-    m_FramedWidth = engine::Screen::width();
-    m_FramedHeight = engine::Screen::height();
     const engine::Rect area = PlayArea();
+    m_FramedArea = area;
     Vector3 centre;
     for (const Vector3& p : m_FramePoints) centre += p;
     centre = centre / static_cast<float>(m_FramePoints.size());

@@ -27,9 +27,9 @@ TileOrientations OrientationsOf(const GameConfig* config) {
 }  // namespace
 
 void GamePlayGroup::Update() {
-    // A window given another shape frames the board again, hand and deck where they lie.
-    if (frameCameraToLevel && !m_FramePoints.empty() &&
-        (engine::Screen::width() != m_FramedWidth || engine::Screen::height() != m_FramedHeight))
+    // A window given another shape, or a bottom bar lifted or lowered, frames the board again,
+    // hand and deck where they lie.
+    if (frameCameraToLevel && !m_FramePoints.empty() && PlayArea() != m_FramedArea)
         FitCameraToFrame();
     if (engine::Input::GetKeyDown(engine::KeyCode::A)) {
         engine::Physics::BatchScope batch;

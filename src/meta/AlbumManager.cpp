@@ -34,6 +34,7 @@ namespace Kavro {
 namespace {
 
 constexpr const char* kMascotIdle = "1-Vevo_Idle";
+constexpr const char* kMascotIdleTwo = "2-Vevo_Idle_2";
 constexpr const char* kMascotTake = "4-Vevo_Idle_3";
 constexpr int kEffectPoolSize = 20;
 
@@ -105,7 +106,7 @@ void AlbumManager::SetupStageUI() {
         case AlbumState::HOME:
             Show(processImage, true);
             Show(stageChangePicture, false);
-            if (mascotAlbum) mascotAlbum->gameObject()->SetActive(false);
+            DeactiveMascotAlbum();
             if (auto* rect = GetComponent<engine::ui::RectTransform>())
                 rect->set_anchoredPosition({0, 100});
             SetStageImageFilling();
@@ -149,7 +150,7 @@ void AlbumManager::ScaleView(float scale) {
 
 void AlbumManager::ShowAlbumHomeScene() {
     SelectedCurrentAlbum();
-    if (mascotAlbum) mascotAlbum->gameObject()->SetActive(false);
+    DeactiveMascotAlbum();
     albumState = AlbumState::HOME;
     ScaleView(kHomeScale);
     SetupStageUI();
@@ -173,7 +174,33 @@ void AlbumManager::GoInAlbumCollection(bool fromHome) {
             rect->set_anchoredPosition({home.x - 600.0f, home.y});
             AnchoredMove::To(rect, home, kScaleSeconds, engine::Ease::OutQuad);
         }
-        mascotAlbum->SetAnimation(kMascotIdle, true);
+        StartIdleSequence();
+    }
+}
+
+void AlbumManager::StartIdleSequence() {
+    StopIdleSequence();
+    m_Idle = StartRoutine(MascotChangIdleRandom());
+}
+
+void AlbumManager::StopIdleSequence() {
+    if (m_Idle) StopRoutine(*m_Idle);
+    m_Idle.reset();
+}
+
+void AlbumManager::DeactiveMascotAlbum() {
+    StopIdleSequence();
+    if (mascotAlbum) mascotAlbum->gameObject()->SetActive(false);
+}
+
+engine::Routine AlbumManager::MascotChangIdleRandom() {
+    // Waits rather than counting frame time, so that a mascot at rest lets the window sleep.
+    for (;;) {
+        if (mascotAlbum) mascotAlbum->SetAnimation(kMascotIdle, true);
+        co_await engine::Wait::Seconds(kIdleSeconds);
+        if (!mascotAlbum || !mascotAlbum->gameObject()->activeInHierarchy()) continue;
+        mascotAlbum->SetAnimation(kMascotIdleTwo, false);
+        co_await engine::Wait::Seconds(kIdleTwoSeconds);
     }
 }
 
@@ -330,13 +357,13 @@ void AlbumManager::OnHoldToPrintButtonClick() {
 }
 
 engine::Routine AlbumManager::MascotTakePicture(int32_t n) {
+    StopIdleSequence();
     if (mascotAlbum && mascotAlbum->gameObject()->activeInHierarchy())
         mascotAlbum->SetAnimation(kMascotTake, false);
     // A fixed beat rather than the animation's end, so that a skeleton without the take
     // animation still leads to the chest.
     co_await engine::Wait::Seconds(kMascotTakeSeconds);
-    if (mascotAlbum && mascotAlbum->gameObject()->activeInHierarchy())
-        mascotAlbum->SetAnimation(kMascotIdle, true);
+    if (mascotAlbum && mascotAlbum->gameObject()->activeInHierarchy()) StartIdleSequence();
     OpenReward(n);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "meta/AlbumState.h"
@@ -75,6 +76,9 @@ public:
     static constexpr float kStripSeconds = 0.5f;
     static constexpr float kHomeScale = 0.6f;
     static constexpr float kMascotTakeSeconds = 1.2f;
+    // The mascot's idle loop, broken every few seconds by its second idle.
+    static constexpr float kIdleSeconds = 3.0f;
+    static constexpr float kIdleTwoSeconds = 1.6f;
 
     // The chest of picture number n (counted from 1).
     static std::vector<Reward> RewardsFor(int32_t n);
@@ -119,6 +123,11 @@ private:
     void SpawnTileToPos(engine::Vector2 worldTarget);
     void PlayEffectCompletePiece(engine::Vector2 worldAt);
     engine::Routine MascotTakePicture(int32_t n);
+    std::optional<engine::RoutineHandle> m_Idle;
+    engine::Routine MascotChangIdleRandom();
+    void StartIdleSequence();
+    void StopIdleSequence();
+    void DeactiveMascotAlbum();
     engine::Vector2 PieceWorld(const AlbumData& album, int32_t piece) const;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "scene/SceneContext.h"
+#include "services/NotificationBehaviour.h"
 #include "services/ServicesController.h"
 
 namespace scene {
@@ -36,6 +37,9 @@ void AddModules(SceneContext& ctx) {
 
     engine::GameObject* relay = ctx.scene.CreateGameObject("GoogleSheetToCSV", ctx.modules);
     relay->AddComponent<_KavroModules::GoogleSheetToCSV>();
+
+    ctx.scene.CreateGameObject("NotificationBehaviour", ctx.modules)
+        ->AddComponent<_KavroModules::NotificationBehaviour>();
 }
 
 }  // namespace scene

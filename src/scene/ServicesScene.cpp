@@ -3,6 +3,7 @@
 #include "platform/core/Scene.h"
 #include "scene/SceneContext.h"
 #include "services/ABTestController.h"
+#include "services/NotificationController.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 
@@ -15,6 +16,8 @@ void AddServicesControllers(SceneContext& ctx) {
     services->config = Kavro::ServicesConfig::Load();
     ctx.scene.CreateGameObject("ABTestController", ctx.staticControllers)
         ->AddComponent<Kavro::ABTestController>();
+    ctx.scene.CreateGameObject("NotificationController", ctx.staticControllers)
+        ->AddComponent<Kavro::NotificationController>();
 }
 
 }  // namespace scene

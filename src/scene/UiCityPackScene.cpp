@@ -68,9 +68,9 @@ CityCard BuildCityCard(engine::Transform* parent, const std::string& name, const
             Panel(card, "Item" + std::to_string(i), kWhite, kCreamDark, Shade(colour, 0.35f));
         tile.Anchor(AnchorPreset::Top).Size(370, 270).Pos(x, y);
         if (c.tileBacks.empty()) {
-            UINode disc =
-                UIBuilder::Image(tile, "IconDisc", kWhite,
-                                 art::UiArt::Disc(kCream, kCreamDark, Shade(colour, 0.4f)));
+            UINode disc = UIBuilder::Image(
+                tile, "IconDisc", kWhite,
+                art::UiArt::Disc(Shade(colour, -0.2f), colour, Shade(colour, 0.5f)));
             disc.Anchor(AnchorPreset::Top).Size(160, 160).Pos(0, -20);
             disc.Edit<engine::ui::Image>([](auto& im) { im.raycastTarget = false; });
             Icon(disc, "Icon", c.icon, 120).Anchor(AnchorPreset::Center);

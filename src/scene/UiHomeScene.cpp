@@ -54,17 +54,6 @@ using namespace look;
 
 namespace {
 
-UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
-                float size, bool onDarkBar = false) {
-    UINode n = UIBuilder::Image(parent, name, kWhite, HomeArt::Icon(icon, onDarkBar));
-    n.Size(size, size);
-    n.Edit<engine::ui::Image>([](auto& i) {
-        i.raycastTarget = false;
-        i.preserveAspect = true;
-    });
-    return n;
-}
-
 // A round button with a home icon and a caption under it.
 UINode SideButton(engine::Transform* parent, const std::string& name, const std::string& icon,
                   const std::string& caption, Color colour) {
@@ -409,14 +398,10 @@ void AddHomePopups(engine::Transform* canvas, Kavro::UIGroup* group) {
         .Anchor(AnchorPreset::Center)
         .Size(720, 200)
         .Pos(0, 30);
-    UINode yes = PillButton(f.body, "btnQuit", "Quit", kRed, 320, 140);
-    yes.Anchor(AnchorPreset::Bottom).Pos(-180, 70);
-    UINode stay = PillButton(f.body, "btnStay", "Stay", kGreen, 320, 140);
-    stay.Anchor(AnchorPreset::Bottom).Pos(180, 70);
-    stay.Edit<engine::ui::Button>(
-        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
-    quit->btnQuit = yes.Get<engine::ui::Button>();
-    quit->btnStay = stay.Get<engine::ui::Button>();
+    // Staying is the answer Enter gives.
+    Choices answer = TwoChoices(f.body, "btnQuit", "Quit", "btnStay", "Stay");
+    quit->btnQuit = answer.no.Get<engine::ui::Button>();
+    quit->btnStay = answer.yes.Get<engine::ui::Button>();
     group->popupQuitGame = quit;
 }
 

@@ -158,8 +158,8 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
     // The banner's room along the bottom edge: while the banner shows, the helpers stand on it.
     UINode bannerRoom = UIBuilder::Panel(root, "BannerAdsUI");
     bannerRoom.Anchor(AnchorPreset::BottomStretch).Size(0, Kavro::BannerAdsUI::kMinSize).Pos(0, 0);
-    bannerRoom.Add<Kavro::BannerAdsUI>()->restingOnTop.emplace_back(
-        helpers.Get<engine::ui::RectTransform>());
+    auto* room = bannerRoom.Add<Kavro::BannerAdsUI>();
+    room->restingOnTop.emplace_back(helpers.Get<engine::ui::RectTransform>());
     bannerRoom.Active(false);
 
     // Test buttons: end the level at once; hidden unless the developer tools ask for them.
@@ -198,6 +198,8 @@ Kavro::ScreenInGame* AddScreenInGame(engine::Transform* canvas) {
     UINode hintText = Label(hint, "Text", Kavro::StuckHint::MESSAGE, 42, kInk);
     hintText.Stretch(30, 10, 30, 10);
     hintText.Edit<engine::ui::Text>([](auto& t) { t.raycastTarget = false; });
+    // It stays over the helper bar when the banner lifts the bar.
+    room->restingOnTop.emplace_back(hint.Get<engine::ui::RectTransform>());
     auto* stuck = hint.Add<Kavro::StuckHint>();
     stuck->text = hintText.Get<engine::ui::Text>();
     screen->stuckHint = stuck;

@@ -2,6 +2,7 @@
 #include "scene/UiLook.h"
 
 #include "art/CairoCanvas.h"
+#include "art/HomeArt.h"
 #include "art/IconArt.h"
 #include "art/UiArt.h"
 #include "platform/ui/Button.h"
@@ -90,15 +91,29 @@ UINode Badge(engine::Transform* button, const std::string& name) {
     return text;
 }
 
-UINode Icon(engine::Transform* parent, const std::string& name, const std::string& icon,
-            float size) {
-    UINode n = UIBuilder::Image(parent, name, Color::white(), art::IconArt::Get(icon));
+namespace {
+
+UINode IconImage(engine::Transform* parent, const std::string& name, const engine::Sprite& sprite,
+                 float size) {
+    UINode n = UIBuilder::Image(parent, name, Color::white(), sprite);
     n.Size(size, size);
     n.Edit<Image>([](Image& i) {
         i.raycastTarget = false;
         i.preserveAspect = true;
     });
     return n;
+}
+
+}  // namespace
+
+UINode Icon(engine::Transform* parent, const std::string& name, const std::string& icon,
+            float size) {
+    return IconImage(parent, name, art::IconArt::Get(icon), size);
+}
+
+UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
+                float size, bool onDarkBar) {
+    return IconImage(parent, name, art::HomeArt::Icon(icon, onDarkBar), size);
 }
 
 }  // namespace scene::look

@@ -39,6 +39,10 @@ UINode RoundButton(engine::Transform* parent, const std::string& name, const std
 UINode Badge(engine::Transform* button, const std::string& name);
 UINode Icon(engine::Transform* parent, const std::string& name, const std::string& icon,
             float size);
+// The same, of the home screen's icon art (buttons of home, its popups and offers); with
+// `onDarkBar`, its variant for the dark bottom bar.
+UINode HomeIcon(engine::Transform* parent, const std::string& name, const std::string& icon,
+                float size, bool onDarkBar = false);
 UINode Label(engine::Transform* parent, const std::string& name, const std::string& text,
              float size, Color colour, bool bold = true,
              engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);

@@ -53,4 +53,24 @@ PopupFrame Frame(engine::Transform* canvas, const std::string& name, const std::
     return f;
 }
 
+struct Choices {
+    engine::ui::UINode no, yes;
+};
+
+// A question's two answers along the bottom of a popup's body: the refusal on the left in red,
+// the acceptance on the right in green, which Enter presses.
+inline Choices TwoChoices(engine::Transform* body, const std::string& noName,
+                          const std::string& noLabel, const std::string& yesName,
+                          const std::string& yesLabel) {
+    using engine::ui::AnchorPreset;
+    Choices c;
+    c.no = PillButton(body, noName, noLabel, kRed, 330, 140);
+    c.no.Anchor(AnchorPreset::Bottom).Pos(-190, 70);
+    c.yes = PillButton(body, yesName, yesLabel, kGreen, 330, 140);
+    c.yes.Anchor(AnchorPreset::Bottom).Pos(190, 70);
+    c.yes.Edit<engine::ui::Button>(
+        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
+    return c;
+}
+
 }  // namespace scene::look

@@ -1,11 +1,13 @@
 // The screens' part of the scene: UI flow and sound controllers, the canvas with its screens
 // and popups, toasts and effects (see SceneContext.h for where and how to add).
+#include "board/GamePlayGroup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusRing.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/UIBuilder.h"
 #include "scene/UiSceneParts.h"
@@ -42,6 +44,10 @@ void AddUiGroups(SceneContext& ctx) {
     group->screenHome = home;
     Kavro::ScreenInGame* inGame = AddScreenInGame(canvas);
     home->listHideNoEffect.emplace_back(inGame);
+    // The board keeps its room above the helper bar, wherever the banner lifts the bar to.
+    auto* board = ctx.scene.FindObjectOfType<Kavro::GamePlayGroup>(true);
+    if (engine::Transform* helpers = inGame->transform()->Find("Helpers"); board && helpers)
+        board->bottomBar = helpers->gameObject()->GetComponent<engine::ui::RectTransform>();
     AddScreenLevelWin(canvas);
     AddScreenLevelLose(canvas);
     AddHomeNavigation(canvas, group);

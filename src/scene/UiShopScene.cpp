@@ -57,14 +57,8 @@ constexpr float kPriceMargin = 40;
 
 UINode CardIcon(engine::Transform* parent, const std::string& icon, float size) {
     // The ad-removal offers use the home screen's no-ads picture.
-    if (icon != "no_ads") return Icon(parent, "Icon", icon, size);
-    UINode n = UIBuilder::Image(parent, "Icon", kWhite, art::HomeArt::Icon(icon));
-    n.Size(size, size);
-    n.Edit<engine::ui::Image>([](auto& i) {
-        i.raycastTarget = false;
-        i.preserveAspect = true;
-    });
-    return n;
+    return icon == "no_ads" ? HomeIcon(parent, "Icon", icon, size)
+                            : Icon(parent, "Icon", icon, size);
 }
 
 // A card: a coloured strip with the product's icon on the left, its name over its contents in
@@ -257,14 +251,9 @@ void AddStoreConfirm(engine::Transform* canvas) {
     UINode q = Label(f.body, "Question", "Buy?", 52, kInk);
     q.Anchor(AnchorPreset::Center).Size(760, 220).Pos(0, 20);
     popup->questionText = q.Get<engine::ui::Text>();
-    UINode cancel = PillButton(f.body, "cancelBtn", "Cancel", kRed, 330, 140);
-    cancel.Anchor(AnchorPreset::Bottom).Pos(-190, 70);
-    UINode confirm = PillButton(f.body, "confirmBtn", "Confirm", kGreen, 330, 140);
-    confirm.Anchor(AnchorPreset::Bottom).Pos(190, 70);
-    confirm.Edit<engine::ui::Button>(
-        [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
-    popup->btnConfirm = confirm.Get<engine::ui::Button>();
-    popup->btnCancel = cancel.Get<engine::ui::Button>();
+    Choices answer = TwoChoices(f.body, "cancelBtn", "Cancel", "confirmBtn", "Confirm");
+    popup->btnConfirm = answer.yes.Get<engine::ui::Button>();
+    popup->btnCancel = answer.no.Get<engine::ui::Button>();
     // The store asks the player through this dialog.
     engine::Ref<Kavro::PopupStoreConfirm> self(popup);
     engine::sdk::DesktopStore::confirmPrompt = [self](const std::string& text,
@@ -280,7 +269,17 @@ void AddPurchaseResults(engine::Transform* canvas, Kavro::UIGroup* group) {
     UINode disc = UIBuilder::Image(f.body, "IconDisc", kWhite,
                                    art::UiArt::Disc(kWhite, kCreamDark, kCreamDark));
     disc.Anchor(AnchorPreset::Top).Size(220, 220).Pos(0, -200);
-    Icon(disc, "Icon", "coin", 150).Anchor(AnchorPreset::Center);
+    // What the purchase gave, shown by the popup as it opens.
+    for (const char* name : {"coin", "undo", "add_tiles", "gold_tile"}) {
+        UINode icon = Icon(disc, std::string("Icon_") + name, name, 150);
+        icon.Anchor(AnchorPreset::Center);
+        ok->icons.emplace_back(name, icon.Get<engine::ui::Image>());
+    }
+    for (const char* name : {"no_ads", "collection", "rome", "new_york", "restore"}) {
+        UINode icon = HomeIcon(disc, std::string("Icon_") + name, name, 150);
+        icon.Anchor(AnchorPreset::Center);
+        ok->icons.emplace_back(name, icon.Get<engine::ui::Image>());
+    }
     UINode body = Label(f.body, "Contents", "", 46, kInk);
     body.Anchor(AnchorPreset::Center).Size(740, 240).Pos(0, -110);
     ok->contentText = body.Get<engine::ui::Text>();

@@ -192,6 +192,19 @@ engine::SkeletonDataAsset UiSkeletons::Mascot() {
         idle.timelines.push_back(
             {"shadow", {Key(0, 1, 1), Key(1.2f, 0.94f, 0.8f), Key(2.4f, 1, 1)}});
         d->animations.push_back(idle);
+        // The second idle, now and then: a look to one side and the other, and a wave.
+        SkeletonClip look{"2-Vevo_Idle_2", 1.6f, {}, {}};
+        for (const char* lid : {"lidL", "lidR"})
+            look.timelines.push_back({lid, {Move(0, 0, 0, 0, 1, 0), Move(1.6f, 0, 0, 0, 1, 0)}});
+        for (const char* pupil : {"pupilL", "pupilR"})
+            look.timelines.push_back({pupil,
+                                      {Move(0, 0, 0), Move(0.3f, -12, 0), Move(0.7f, -12, 0),
+                                       Move(0.9f, 10, 0), Move(1.3f, 10, 0), Move(1.6f, 0, 0)}});
+        look.timelines.push_back(
+            {"armL",
+             {Move(0, 0, 0), Move(0.3f, -6, 40, -70), Move(0.6f, -6, 44, -40),
+              Move(0.9f, -6, 40, -70), Move(1.2f, -6, 44, -40), Move(1.6f, 0, 0)}});
+        d->animations.push_back(look);
         // The tap: a crouch, a hop with the tile held high and a wave, and a landing.
         SkeletonClip hop{"4-Vevo_Idle_3", 1.0f, {}, {}};
         for (const std::string& part : whole) {

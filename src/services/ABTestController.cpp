@@ -5,14 +5,17 @@
 
 #include "data/IDataService.h"
 #include "data/PlayerSecret.h"
+#include "devtools/CheatCode.h"
 #include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
+#include "framework/ModuleController.h"
 #include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "services/ABTestConfig.h"
 #include "services/IAnalyticABTestService.h"
 #include "services/ServicesConfig.h"
@@ -68,9 +71,27 @@ void ABTestController::BehaviourStart() {
             if (t.IsActive) candidate = &t;
         if (candidate) hub->SetUpAbTest(*candidate, true);
     }
-    // The developer menu's "AB Test Config" and "AB Test Version" choices call ForceSetAbTest
-    // and ApplyAbTest once that menu exists.
+    if (_KavroModules::CheatCode* menu = Menu()) {
+        std::vector<std::string> names;
+        int chosen = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            names.push_back(list[i].KeyName);
+            if (candidate && list[i].KeyName == candidate->KeyName) chosen = static_cast<int>(i);
+        }
+        menu->RemoveCheatCodeButtonByName("AB Test Config");
+        menu->AddCheatCodeButtonWithDropdown(
+            "AB Test Config",
+            [self =
+                 engine::Ref<ABTestController>(this)](_KavroModules::CheatCode::CheatCodeParam& p) {
+                if (self) self->ForceSetAbTest(p.dropdownParam.selected());
+            },
+            names, chosen);
+    }
     ApplyAbTest(candidate ? hub->ABTest()->GetConfig(candidate->KeyName) : nullptr);
+}
+
+_KavroModules::CheatCode* ABTestController::Menu() {
+    return ModuleController::Module<_KavroModules::CheatCode>(ModuleController::cheatCode);
 }
 
 void ABTestController::ForceSetAbTest(const std::string& keyName) {
@@ -114,6 +135,20 @@ void ABTestController::ApplyAbTest(const ABTestConfig* abConfig) {
         m_RanActions.push_back(update->first);
     }
     Pool::Get<Kavro::Game>()->abVersion = current.version;
+    if (_KavroModules::CheatCode* menu = Menu()) {
+        menu->RemoveCheatCodeButtonByName("AB Test Version");
+        const std::string key = abConfig->KeyName;
+        menu->AddCheatCodeButtonWithDropdown(
+            "AB Test Version",
+            [self = engine::Ref<ABTestController>(this),
+             key](_KavroModules::CheatCode::CheatCodeParam& p) {
+                ServicesController* services = Controllers::Get<ServicesController>();
+                if (!self || !services || !services->ABTest()) return;
+                services->DataNormal()->SetInt(key, p.dropdownParam.value);
+                self->ApplyAbTest(services->ABTest()->GetConfig(key));
+            },
+            abConfig->ListEventsAB, abValue);
+    }
     m_Applied = abConfig->KeyName;
     engine::Log::Info("AB test applied: " + current.FullVersion());
     EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST, EventParam());

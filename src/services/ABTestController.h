@@ -12,6 +12,10 @@
 #include "framework/LifecycleInterfaces.h"
 #include "framework/_BaseBehaviour.h"
 
+namespace _KavroModules {
+class CheatCode;
+}
+
 namespace Kavro {
 
 struct ABTestConfig;
@@ -52,6 +56,7 @@ public:
     const std::vector<std::string>& ranActions() const { return m_RanActions; }
 
 private:
+    static _KavroModules::CheatCode* Menu();
     // The action methods by name, the way a test's data refers to them.
     std::map<std::string, std::function<void(ABTestController&)>> m_ResultActions;
     std::map<std::string, std::function<void(ABTestController&, int32_t)>> m_UpdateActions;

@@ -14,6 +14,8 @@ bool ConsentMock::IsHaveConsent() {
 }
 
 void ConsentMock::SetAcceptConsent() {
+    // Its presence is the answer: every later start would only write the same again.
+    if (IsHaveConsent()) return;
     engine::PlayerPrefs::SetInt(IS_ACCEPT_CONSENT, 1);
     engine::PlayerPrefs::Save();
 }

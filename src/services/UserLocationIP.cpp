@@ -118,9 +118,15 @@ UserLocationIP::RegionTable UserLocationIP::ParseRegionTable(const std::string& 
 }
 
 UserLocationIP::UserLocationIP(std::string url, std::string gdprRegion)
-    : m_Url(std::move(url)),
-      m_GdprRegion(Lower(std::move(gdprRegion))),
-      m_RegionDB(ParseRegionTable(COUNTRY_REGION_DB)) {}
+    : m_Url(std::move(url)), m_GdprRegion(Lower(std::move(gdprRegion))) {}
+
+const UserLocationIP::RegionTable& UserLocationIP::regionDB() {
+    if (!m_RegionDBRead) {
+        m_RegionDBRead = true;
+        m_RegionDB = ParseRegionTable(COUNTRY_REGION_DB);
+    }
+    return m_RegionDB;
+}
 
 UserLocationIP::~UserLocationIP() {
     if (m_Request) engine::WebRequest::Cancel(m_Request);
@@ -183,7 +189,7 @@ void UserLocationIP::RequestInfo(std::function<void(bool)> callback) {
 std::string UserLocationIP::GetRegion() {
     if (m_Info.countryCode.empty()) return {};
     const std::string code = Lower(m_Info.countryCode);
-    for (const auto& [region, countries] : m_RegionDB)
+    for (const auto& [region, countries] : regionDB())
         if (countries.count(code)) return region;
     return {};
 }

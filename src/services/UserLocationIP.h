@@ -32,7 +32,8 @@ public:
     bool IsRegionGDPR() override;
     bool IsHasInfo() override { return m_IsHasInfo; }
 
-    const RegionTable& regionDB() const { return m_RegionDB; }
+    // Read from the table text on first use: nothing asks at start, so a start pays nothing.
+    const RegionTable& regionDB();
     // The table text read; an entry it cannot read is logged and skipped.
     static RegionTable ParseRegionTable(const std::string& text);
 
@@ -42,6 +43,7 @@ private:
     CountryInfoIP m_Info;
     bool m_IsHasInfo = false;
     RegionTable m_RegionDB;
+    bool m_RegionDBRead = false;
     uint64_t m_Request = 0;
 };
 

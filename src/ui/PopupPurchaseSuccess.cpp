@@ -5,6 +5,7 @@
 
 #include "data/PlayerSecret.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/IapUtilities.h"
 #include "shop/InAppPurchaseController.h"
@@ -72,6 +73,35 @@ std::string PopupPurchaseSuccess::DescribeContents(const std::string& productId)
     return out.empty() ? "Thank you!" : out;
 }
 
+std::string PopupPurchaseSuccess::IconFor(const std::string& productId) {
+    if (productId.empty()) return "restore";
+    const ProductCatalog* catalog = InAppPurchaseController::Catalog();
+    const ProductCatalogItem* item = catalog ? catalog->Find(productId) : nullptr;
+    if (!item || item->payouts.empty()) return "coin";
+    const PayoutDefinition& first = item->payouts.front();
+    if (first.type == PayoutType::Other) {
+        if (first.subtype == "noads") return "no_ads";
+        const auto tile = IapUtilities::TileBackOfSubtype(first.subtype);
+        if (!tile) return "coin";
+        if (*tile == IAPTileAsset::Rome) return "rome";
+        if (*tile == IAPTileAsset::US) return "new_york";
+        return "collection";
+    }
+    switch (IapUtilities::ConvertCurrencyType(first.subtype)) {
+        case CurrencyType::Gold:
+            return "coin";
+        case CurrencyType::TimeNoAds:
+            return "no_ads";
+        case CurrencyType::BonusTile:
+            return "add_tiles";
+        case CurrencyType::GoldenTile:
+            return "gold_tile";
+        case CurrencyType::Undo:
+            return "undo";
+    }
+    return "coin";
+}
+
 void PopupPurchaseSuccess::Show(const std::string& productId, std::function<void()> callback) {
     idPack = productId;
     onClose = std::move(callback);
@@ -81,6 +111,9 @@ void PopupPurchaseSuccess::Show(const std::string& productId, std::function<void
 void PopupPurchaseSuccess::Show() {
     if (contentText)
         contentText->text = idPack.empty() ? "Your purchases are back." : DescribeContents(idPack);
+    const std::string icon = IconFor(idPack);
+    for (auto& [name, image] : icons)
+        if (image) image->gameObject()->SetActive(name == icon);
     BasePopup::Show();
 }
 

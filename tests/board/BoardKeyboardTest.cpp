@@ -3,12 +3,14 @@
 // game exactly as a tap on the same tile does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "board/BoardKeyboard.h"
 #include "platform/input/Input.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "support/BoardFixture.h"
+#include "ui/BoardFocusRing.h"
 #include "ui/ScreenInGame.h"
 
 namespace {
@@ -95,6 +97,32 @@ TEST_F(BoardKeyboardTest, TheRingStartsOnATakeableTileAndFollowsTheBoard) {
     EXPECT_EQ(Ring(), "");
     Key(engine::KeyCode::RightArrow);
     EXPECT_EQ(Ring(), "Domino1");
+}
+
+TEST_F(BoardKeyboardTest, TheRingIsDrawnAroundItsTileOnly) {
+    Boot(Board());
+    auto* ring = scene.FindObjectOfType<Kavro::BoardFocusRing>(/*includeInactive=*/true);
+    ASSERT_NE(ring, nullptr);
+    engine::ui::UIDrawList list;
+    ring->Populate({}, list);
+    EXPECT_TRUE(list.quads.empty()) << "no ring before a key";
+    keys()->Focus(Tile(3));
+    ring->Populate({}, list);
+    ASSERT_EQ(list.quads.size(), 8u) << "an edge band and the gold band, four sides each";
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const auto& q : list.quads)
+        for (engine::Vector2 p : q.pos) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    const auto inside = [&](engine::Vector2 p) {
+        return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y;
+    };
+    engine::Vector2 on, beside;
+    ASSERT_TRUE(keys()->ScreenPoint(*Tile(3), on));
+    ASSERT_TRUE(keys()->ScreenPoint(*Tile(2), beside));
+    EXPECT_TRUE(inside(on)) << "around the focused tile";
+    EXPECT_FALSE(inside(beside)) << "and not around its neighbour";
 }
 
 TEST_F(BoardKeyboardTest, BoardKeysDrawAndUndoThroughTheButtons) {

@@ -31,7 +31,6 @@ const std::string kContinue = "Canvas/PopupPurchaseSuccess/MainPanel/btnContinue
 
 class AdRemovalOffersTest : public testing_support::HomeDriverFixture {
 protected:
-    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
     PlayerSecret& Player() { return *Pool::Get<PlayerSecret>(); }
     Kavro::UIGroup& Ui() { return *Pool::Get<Kavro::UIGroup>(); }
     void Frames(int n) { Ok({{"cmd", "frames"}, {"n", n}}); }

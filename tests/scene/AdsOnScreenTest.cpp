@@ -1,14 +1,22 @@
 // Ads as a player meets them, through the driver: the first interstitial after a win at the
 // first ad level covers the game until closed, and the win screen's x3 pays through a rewarded
-// ad exactly once.
+// ad exactly once; the banner keeps the helpers, and the board above them, clear at every shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "board/Domino.h"
+#include "board/GamePlayGroup.h"
 #include "board/LevelFile.h"
+#include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "support/HomeDriverFixture.h"
 
 namespace {
@@ -40,6 +48,67 @@ protected:
         }
     }
     json Ads() { return Ok({{"cmd", "ads"}}); }
+
+    // A screen box, with the origin at the bottom left as the camera and the canvas place it.
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        void Add(engine::Vector3 p) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        bool Overlaps(const Box& o) const {
+            return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+        }
+    };
+    Box UiBox(const std::string& path) {
+        Box b;
+        engine::GameObject* go = scene->Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        if (!go) return b;
+        for (const engine::Vector3& c :
+             go->GetComponent<engine::ui::RectTransform>()->GetWorldCorners())
+            b.Add(c);
+        return b;
+    }
+    // Every helper button that shows.
+    std::vector<Box> HelperBoxes() {
+        std::vector<Box> out;
+        for (const char* name : {"undoHelper", "addTitleHelper", "goldTileHelper"}) {
+            const std::string path = std::string("Canvas/ScreenInGame/Helpers/") + name;
+            engine::GameObject* go = scene->Find(path);
+            if (!go || !go->activeInHierarchy()) continue;
+            // The button with its stock badge, which stands out over its corner.
+            Box b = UiBox(path);
+            const Box badge = UiBox(path + "/Badge");
+            b.Add({badge.x0, badge.y0, 0}), b.Add({badge.x1, badge.y1, 0});
+            out.push_back(b);
+        }
+        return out;
+    }
+    // The board's tiles, the hand tile and the deck tiles on screen, whole boxes.
+    std::vector<std::pair<std::string, Box>> TileBoxes() {
+        std::vector<std::pair<std::string, Box>> out;
+        auto* board = Kavro::Pool::Get<Kavro::GamePlayGroup>();
+        if (!board || !board->mainCamera) {
+            ADD_FAILURE() << "no board";
+            return out;
+        }
+        std::vector<Kavro::Domino*> tiles = board->listDomino;
+        tiles.insert(tiles.end(), board->deckDomino.begin(), board->deckDomino.end());
+        if (board->titleHolding) tiles.push_back(board->titleHolding.get());
+        for (const Kavro::Domino* d : tiles) {
+            if (!d->boxCollider || !d->gameObject()->activeInHierarchy()) continue;
+            const engine::Bounds bounds = d->boxCollider->bounds();
+            Box b;
+            for (float x : {bounds.min().x, bounds.max().x})
+                for (float y : {bounds.min().y, bounds.max().y})
+                    for (float z : {bounds.min().z, bounds.max().z})
+                        b.Add(board->mainCamera->WorldToScreenPoint({x, y, z}));
+            out.emplace_back(d->gameObject()->name(), b);
+        }
+        EXPECT_FALSE(out.empty());
+        return out;
+    }
     int Gold() { return Ok({{"cmd", "state"}})["gold"].get<int>(); }
 };
 
@@ -94,7 +163,10 @@ TEST_F(AdsOnScreenTest, TheBannerNeverCoversAHelperButtonAtAnyWindowShape) {
     constexpr const char* kStrip = "AdsCanvas/BannerStrip";
     const char* helpers[] = {"Canvas/ScreenInGame/Helpers/undoHelper",
                              "Canvas/ScreenInGame/Helpers/goldTileHelper"};
-    const struct { int width, height; } shapes[] = {{1080, 1920}, {1600, 900}, {1080, 2400}};
+    // 9:16, two 16:9 windows (one logical shape, two pixel sizes), a tall phone and 4:3.
+    const struct {
+        int width, height;
+    } shapes[] = {{1080, 1920}, {1600, 900}, {1920, 1080}, {1080, 2400}, {1440, 1080}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         ClearData();
@@ -114,6 +186,15 @@ TEST_F(AdsOnScreenTest, TheBannerNeverCoversAHelperButtonAtAnyWindowShape) {
             EXPECT_LE(bottom, strip["y"].get<double>()) << helper << " reaches under the banner";
             lifted.push_back(bottom);
         }
+        // The board, the hand and the deck stand clear of the lifted helpers and the banner.
+        const Box stripBox = UiBox(kStrip);
+        const std::vector<Box> helperBoxes = HelperBoxes();
+        ASSERT_FALSE(helperBoxes.empty());
+        for (const auto& [name, tile] : TileBoxes()) {
+            EXPECT_GT(tile.y0, stripBox.y1) << name << " reaches under the banner";
+            for (const Box& helper : helperBoxes)
+                EXPECT_FALSE(tile.Overlaps(helper)) << name << " overlaps a helper button";
+        }
 
         // No-ads takes the banner away the next frame, and the helpers go back to the edge.
         Ok({{"cmd", "player"}, {"set", {{"isNoAds", true}}}});
@@ -125,6 +206,10 @@ TEST_F(AdsOnScreenTest, TheBannerNeverCoversAHelperButtonAtAnyWindowShape) {
             EXPECT_NEAR(bottom, lifted[i] + strip["height"].get<double>(), 1.0) << helpers[i];
             EXPECT_LT(bottom, engine::Screen::height());
         }
+        // The board takes the room back, and still stands clear of the helpers.
+        for (const auto& [name, tile] : TileBoxes())
+            for (const Box& helper : HelperBoxes())
+                EXPECT_FALSE(tile.Overlaps(helper)) << name << " overlaps a helper button";
     }
     engine::Screen::FitTo(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
 }

@@ -7,8 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "anim/SpineAnimOT.h"
 #include "meta/AlbumData.h"
 #include "meta/AlbumManager.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/ui/Image.h"
 #include "support/HomeDriverFixture.h"
 
@@ -181,6 +185,30 @@ TEST_F(AlbumTest, BrowsingDrawsThePicturesNearTheOneShownAndLetsGoOfFarOnes) {
             EXPECT_EQ(piece.outLineImg->color.a, 0.0f);
         }
     }
+}
+
+// The mascot's idle loop gives way to its second idle every few seconds and comes back to it;
+// at home the mascot is hidden and its sequence stopped.
+TEST_F(AlbumTest, TheMascotBreaksItsIdleEveryFewSeconds) {
+    ReturningPlayer(8);
+    Press(kAlbumButton);
+    auto* album = scene->FindObjectOfType<Kavro::AlbumManager>();
+    ASSERT_NE(album, nullptr);
+    auto playing = [&]() -> std::string {
+        engine::SkeletonGraphic* s = album->mascotAlbum->thisSkeletonControl();
+        const engine::TrackEntry* t =
+            s && s->AnimationState() ? s->AnimationState()->GetCurrent(0) : nullptr;
+        return t ? t->name() : "";
+    };
+    EXPECT_EQ(playing(), "1-Vevo_Idle");
+    Ok({{"cmd", "wait"}, {"seconds", 3.4}});
+    EXPECT_EQ(playing(), "2-Vevo_Idle_2");
+    Ok({{"cmd", "wait"}, {"seconds", 1.8}});
+    EXPECT_EQ(playing(), "1-Vevo_Idle");
+    Ok({{"cmd", "wait"}, {"seconds", 3}});
+    EXPECT_EQ(playing(), "2-Vevo_Idle_2") << "and again";
+    Press("Canvas/ScreenHome/AlbumView/btnContinue");
+    EXPECT_FALSE(album->mascotAlbum->gameObject()->activeSelf());
 }
 
 TEST_F(AlbumTest, ADamagedAlbumRecordLoadsSafely) {

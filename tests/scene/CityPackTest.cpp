@@ -29,7 +29,6 @@ constexpr const char* kSuccess = "Canvas/PopupPurchaseSuccess";
 
 class CityPackTest : public testing_support::HomeDriverFixture {
 protected:
-    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
     Kavro::PopupCityPack& Popup() {
         return *dynamic_cast<Kavro::PopupCityPack*>(
             Pool::Get<Kavro::UIGroup>()->popupCityPack.get());

@@ -1,8 +1,11 @@
 // The shop through the driver, as a player reaches it: from home, a pack bought and confirmed.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/PlayerSecret.h"
 #include "support/HomeDriverFixture.h"
+#include "ui/PopupPurchaseSuccess.h"
 
 namespace {
 
@@ -20,7 +23,6 @@ constexpr const char* kFail = "Canvas/PopupPurchaseFail";
 
 class ShopScreenTest : public testing_support::HomeDriverFixture {
 protected:
-    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
     void Frames() {
         Ok({{"cmd", "frames"}, {"n", 3}});
         Ok({{"cmd", "settle"}});
@@ -43,6 +45,8 @@ TEST_F(ShopScreenTest, BuyAGoldPackFromHome) {
     EXPECT_EQ(Pool::Get<PlayerSecret>()->gold, gold + 500);
     ASSERT_TRUE(Active(kSuccess));
     EXPECT_EQ(TextOf(std::string(kSuccess) + "/MainPanel/Contents"), "500 Gold");
+    EXPECT_TRUE(Active(std::string(kSuccess) + "/MainPanel/IconDisc/Icon_coin"));
+    EXPECT_FALSE(Active(std::string(kSuccess) + "/MainPanel/IconDisc/Icon_no_ads"));
     Press(std::string(kSuccess) + "/MainPanel/btnContinue");
     Ok({{"cmd", "wait"}, {"seconds", 2}});
     EXPECT_FALSE(Active(kSuccess));
@@ -64,6 +68,23 @@ TEST_F(ShopScreenTest, CancelOrAFailedPaymentShowsTheFailPopupAndPaysNothing) {
     EXPECT_TRUE(Active(kFail));
     EXPECT_FALSE(Active(kSuccess));
     EXPECT_EQ(Pool::Get<PlayerSecret>()->gold, gold);
+}
+
+TEST_F(ShopScreenTest, TheCelebrationShowsWhatThePurchaseMainlyGave) {
+    ReturningPlayer(9);
+    const std::pair<const char*, const char*> cases[] = {
+        {"com.domino.velmora.gold.1", "coin"},
+        {"com.domino.velmora.noads", "no_ads"},
+        {"com.domino.velmora.timenoads.1", "no_ads"},
+        {"com.domino.velmora.mega.1", "add_tiles"},
+        {"com.domino.velmora.tileback.rainbow", "collection"},
+        {"city.pack.01", "rome"},
+        {"city.pack.02", "new_york"},
+        {"", "restore"},
+        {"no.such.product", "coin"},
+    };
+    for (const auto& [id, icon] : cases)
+        EXPECT_EQ(Kavro::PopupPurchaseSuccess::IconFor(id), icon) << id;
 }
 
 TEST_F(ShopScreenTest, TheStarterPackLeavesTheShopOnceBought) {

@@ -31,6 +31,8 @@ bool Near(Rgb a, Rgb b, int tol = 3) {
 PixelBuffer DrawScene(engine::SdlRenderer& r) {
     r.BeginFrame(Color::FromHex(0x204060));
     r.FillRect({100, 100, 200, 100}, Color::red());
+    // Off the pixel grid: a one-colour rectangle covers the pixels its triangles would.
+    r.FillRect({700.6f, 300.4f, 150.3f, 80.5f}, Color::green());
     // A 4x2 picture, left half green, right half blue, tinted to half brightness.
     PixelBuffer pic(4, 2);
     for (int y = 0; y < 2; ++y)

@@ -98,6 +98,7 @@ protected:
         return answer;
     }
     std::string Focus() { return Ok({{"cmd", "state"}})["focus"]; }
+    bool Active(const std::string& path) { return Ok({{"cmd", "ui"}, {"path", path}})["active"]; }
     std::string TextOf(const std::string& path) {
         return Ok({{"cmd", "ui"}, {"path", path}})["text"].get<std::string>();
     }

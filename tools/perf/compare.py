@@ -18,6 +18,7 @@ and for the game alone:
     its picture changed), with the 95th percentile of the spacing of frames
   * the renderer benchmark's 150-tile table in a full-size window (domino_sdl_bench)
 
+Every run starts past the consent panel (--accept-consent), which a fresh install shows first.
 The peer is skipped when it is not installed. Needs Xvfb and xev (x11-utils).
 
   tools/perf/compare.py --build build/default --runs 6 --out /tmp/perf.md
@@ -223,13 +224,13 @@ def run_window(display, cmd, env, rest=True):
 
 def domino_cmd(build, data, *extra):
     return [os.path.join(build, "domino"), "--data-dir", data, "--seed", "7", "--clock", CLOCK,
-            "--frame-stats", *extra]
+            "--accept-consent", "--frame-stats", *extra]
 
 
 def headless_rss(build, data):
     """Peak resident memory of a headless run of 3 s of game time, in MB."""
     out = subprocess.run(["/usr/bin/time", "-f", "%M", os.path.join(build, "domino"), "--headless",
-                          "--seconds", "3", "--data-dir", data, "--seed", "7"],
+                          "--seconds", "3", "--data-dir", data, "--seed", "7", "--accept-consent"],
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     return int(out.stderr.strip().splitlines()[-1]) / 1024.0
 
@@ -237,7 +238,7 @@ def headless_rss(build, data):
 def returning_player(build, data):
     """A data folder whose player has reached level 5: the game opens on the home screen."""
     subprocess.run([os.path.join(build, "domino"), "--headless", "--driver", "--data-dir", data,
-                    "--seed", "7", "--clock", CLOCK],
+                    "--seed", "7", "--clock", CLOCK, "--accept-consent"],
                    input='{"cmd":"settle"}\n{"cmd":"player","set":{"level":5}}\n'
                          '{"cmd":"frames","n":5}\n{"cmd":"quit"}\n',
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True, check=True)
@@ -251,7 +252,8 @@ def past_the_hints(build, data):
            '{"cmd":"settle"}\n'
            '{"cmd":"press","path":"Canvas/ScreenLevelWin/RewardPanel/noThanksBtn"}\n')
     subprocess.run([os.path.join(build, "domino"), "--headless", "--driver", "--data-dir", data,
-                    "--seed", "7", "--clock", CLOCK], input=win + win + '{"cmd":"quit"}\n',
+                    "--seed", "7", "--clock", CLOCK, "--accept-consent"],
+                   input=win + win + '{"cmd":"quit"}\n',
                    env=dict(os.environ, DOMINO_TEST_BUTTONS="1"), stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL, text=True, check=True)
     return data
@@ -262,7 +264,7 @@ def record_play(build, folder, seconds=20.0):
     rec = os.path.join(folder, "play.rec")
     proc = subprocess.Popen(
         [os.path.join(build, "domino"), "--headless", "--driver", "--seed", "7", "--clock", CLOCK,
-         "--record", rec], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+         "--accept-consent", "--record", rec], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
         stderr=subprocess.DEVNULL, text=True)
 
     def ask(cmd):

@@ -29,7 +29,7 @@ void Renderer::SetActive(Renderer* renderer) {
 }
 
 TextureHandle Renderer::Resolve(const std::shared_ptr<const Texture2D>& texture) {
-    if (!texture || texture->pixels().empty()) return kNoTexture;
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return kNoTexture;
     // Pictures die with their owners; forget their uploads now and then.
     if (++m_ResolvesSincePrune > 4096) PruneUploads();
     Upload& up = m_Uploads[texture->id()];
@@ -37,6 +37,8 @@ TextureHandle Renderer::Resolve(const std::shared_ptr<const Texture2D>& texture)
         up.source = texture;
         up.handle = CreateTexture(texture->pixels(), texture->smooth());
         up.version = texture->version();
+        // The renderer holds its own copy now; painted art can be painted again if needed.
+        texture->ReleasePixels();
     } else if (up.version != texture->version()) {
         UpdateTexture(up.handle, texture->pixels());
         up.version = texture->version();

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/app/Application.h"
+#include "platform/app/FileReplace.h"
 #include "platform/app/Log.h"
 #include "platform/app/MainThreadDispatcher.h"
 
@@ -319,20 +320,8 @@ void DesktopStore::Save() {
                                 {"receipt", e.tx.receipt}});
     j["nextTransaction"] = s.nextTransaction;
     j["tag"] = s.tag;
-    const std::string path = FilePath();
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << j.dump(1);
-        out.flush();
-        if (!out) {
-            Log::Error("DesktopStore: could not write " + tmp);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) Log::Error("DesktopStore: could not replace " + path + ": " + ec.message());
+    std::string error;
+    if (!FileReplace::Write(FilePath(), j.dump(1), error)) Log::Error("DesktopStore: " + error);
 }
 
 void DesktopStore::Reset() {

@@ -1,13 +1,8 @@
 // The social SDK stand-in.
 #include "platform/sdk/FacebookSdk.h"
 
-#include <set>
-
-#include "platform/app/Log.h"
-#include "platform/app/MainThreadDispatcher.h"
 #include "platform/sdk/AnalyticsFile.h"
-#include "platform/sdk/EventRules.h"
-#include "platform/sdk/SdkTimer.h"
+#include "platform/sdk/SdkEventGate.h"
 
 namespace engine::sdk {
 
@@ -17,9 +12,6 @@ struct State {
     FacebookSdk::Script script;
     bool initialized = false;
     bool tracking = false;
-    int64_t accepted = 0;
-    uint64_t generation = 0;
-    std::set<std::string> warned;
 };
 
 State& S() {
@@ -27,14 +19,9 @@ State& S() {
     return s;
 }
 
-const EventRules& Rules() {
-    static const EventRules rules{40, true, false, {}, 25, 100};
-    return rules;
-}
-
-void WarnOnce(std::string_view name, const std::string& why) {
-    if (!S().warned.insert(std::string(name)).second) return;
-    Log::Warning("facebook: event \"" + std::string(name) + "\" refused: " + why);
+SdkEventGate& Gate() {
+    static SdkEventGate gate{"facebook", EventRules{40, true, false, {}, 25, 100}};
+    return gate;
 }
 
 }  // namespace
@@ -44,21 +31,16 @@ void FacebookSdk::set_script(Script script) {
 }
 
 void FacebookSdk::Reset() {
-    const uint64_t next = S().generation + 1;
     S() = State{};
-    S().generation = next;
+    Gate().Reset();
 }
 
 void FacebookSdk::Init(std::function<void()> onInitComplete) {
     const Script script = S().script;
     if (!script.answers) return;
-    const uint64_t generation = S().generation;
-    SdkTimer::After(script.startSeconds, [cb = std::move(onInitComplete), script, generation] {
-        MainThreadDispatcher::Enqueue([cb, script, generation] {
-            if (generation != S().generation) return;
-            S().initialized = script.initSucceeds;
-            if (cb) cb();
-        });
+    Gate().AnswerLater(script.startSeconds, [cb = std::move(onInitComplete), script] {
+        S().initialized = script.initSucceeds;
+        if (cb) cb();
     });
 }
 
@@ -80,21 +62,12 @@ bool FacebookSdk::advertiserTracking() {
 
 bool FacebookSdk::LogAppEvent(std::string_view name, std::optional<double> valueToSum,
                               const SdkParameters& params) {
-    if (!S().initialized) {
-        WarnOnce(name, "the SDK is not initialised");
-        return false;
-    }
-    if (const std::string why = Rules().CheckName(name); !why.empty()) {
-        WarnOnce(name, why);
-        return false;
-    }
-    std::string notes;
-    const SdkParameters clean = Rules().Clean(params, notes);
-    if (!notes.empty()) WarnOnce(name, notes);
+    const auto clean = Gate().Admit(S().initialized, "the SDK is not initialised", name, params);
+    if (!clean) return false;
     AnalyticsFile::Append(
         "facebook",
-        AnalyticsFile::EventLine(name, clean, valueToSum ? &*valueToSum : nullptr).Finish());
-    ++S().accepted;
+        AnalyticsFile::EventLine(name, *clean, valueToSum ? &*valueToSum : nullptr).Finish());
+    Gate().CountAccepted();
     return true;
 }
 
@@ -106,7 +79,7 @@ bool FacebookSdk::LogPurchase(double amount, std::string_view currency,
 }
 
 int64_t FacebookSdk::acceptedCount() {
-    return S().accepted;
+    return Gate().accepted();
 }
 
 }  // namespace engine::sdk

@@ -9,6 +9,7 @@
 #include "platform/sdk/DesktopStore.h"
 #include "platform/sdk/FacebookSdk.h"
 #include "platform/sdk/FirebaseSdk.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/PreBidSdk.h"
 #include "platform/sdk/RemoteConfigSdk.h"
@@ -32,6 +33,7 @@ void SdkStandIns::ResetAll() {
     AdvertisingIdClient::Reset();
     RemoteConfigSdk::Reset();
     DesktopStore::Reset();
+    LocalNotifications::Reset();
 }
 
 }  // namespace engine::sdk

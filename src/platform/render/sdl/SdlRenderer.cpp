@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/app/Log.h"
@@ -39,16 +40,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // calloc'd pages stay untouched, so cost no memory, until something is drawn: a headless
+    // run that only measures text never draws (SDL's own surfaces are cleared when made).
+    void* pixels =
+        width > 0 && height > 0 ? std::calloc(size_t(width) * size_t(height), 4) : nullptr;
+    SDL_Surface* surface = pixels
+                               ? SDL_CreateRGBSurfaceWithFormatFrom(
+                                     pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
     if (!surface) {
         Log::Error(std::string("software renderer: no surface: ") + SDL_GetError());
+        std::free(pixels);
         return nullptr;
     }
+    surface->userdata = pixels;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     if (!r) {
         Log::Error(std::string("software renderer: ") + SDL_GetError());
         SDL_FreeSurface(surface);
+        std::free(pixels);
         return nullptr;
     }
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
@@ -62,7 +72,9 @@ SdlRenderer::~SdlRenderer() {
     m_Atlas.reset();
     if (m_Surface) {
         SDL_DestroyRenderer(m_Renderer);
+        void* pixels = m_Surface->userdata;
         SDL_FreeSurface(m_Surface);
+        std::free(pixels);
     }
 }
 
@@ -387,6 +399,10 @@ void SdlRenderer::ApplyClip(const Rect* r) {
 
 void SdlRenderer::DrawQuad(const Quad& q) {
     if (m_ClipEmpty || q.tint.a <= 0.0f) return;
+    // SDL's software renderer fills a triangle pixel by pixel through its blending code (the
+    // 1080x100 banner strip took about 0.8 ms); an upright opaque rectangle of one colour
+    // covers the same pixels through its rectangle fill, a small part of that.
+    if (m_Surface && !m_Recording && FillUpright(q)) return;
     // SDL's software renderer (2.26) draws large textured triangles wrongly, and can crash
     // inside them: a stretched picture is drawn there as a grid of smaller pieces.
     constexpr float kMaxSpan = 240.0f;
@@ -420,6 +436,38 @@ void SdlRenderer::DrawQuad(const Quad& q) {
         }
     }
     PushQuad(q);
+}
+
+bool SdlRenderer::FillUpright(const Quad& q) {
+    // Pictures stay on triangles: SDL's blitter blends a tinted picture with other rounding
+    // than its triangles, and a window draws through triangles.
+    if (q.texture != kNoTexture || q.blend == BlendMode::Additive || Channel(q.tint.a) != 255)
+        return false;
+    // Going round, each side runs along one axis.
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 a = q.corners[i], b = q.corners[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    Vector2 lo = q.corners[0], hi = lo;
+    for (const Vector2& c : q.corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    // SDL's triangles start and end on the whole pixel at or before each edge.
+    const long x0 = long(std::floor(m_Viewport.x + lo.x * m_Scale));
+    const long x1 = long(std::floor(m_Viewport.x + hi.x * m_Scale));
+    const long y0 = long(std::floor(m_Viewport.y + (float(Screen::height()) - hi.y) * m_Scale));
+    const long y1 = long(std::floor(m_Viewport.y + (float(Screen::height()) - lo.y) * m_Scale));
+    ++m_Stats.quads;
+    if (x1 <= x0 || y1 <= y0) return true;
+    Flush();
+    const SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, Channel(q.tint.r), Channel(q.tint.g), Channel(q.tint.b),
+                           255);
+    SDL_RenderFillRect(m_Renderer, &r);
+    ++m_Stats.drawCalls;
+    return true;
 }
 
 void SdlRenderer::PushQuad(const Quad& q) {

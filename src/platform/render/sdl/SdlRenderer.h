@@ -64,6 +64,9 @@ protected:
 private:
     // One quad into the batch, as it is.
     void PushQuad(const Quad& q);
+    // Draws an upright opaque rectangle of one colour at once, through SDL's rectangle fill;
+    // false (nothing drawn) for any other quad.
+    bool FillUpright(const Quad& q);
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
     void Flush();
 
