@@ -92,7 +92,16 @@ void ScreenHome::Awake() {
     });
     SetEvent(shopButton.get(), [self] {
         if (!self) return;
-        if (UIGroup* ui = self->UI()) ShowPopup(ui, ui->popupShop.get());
+        UIGroup* ui = self->UI();
+        if (!ui) return;
+        // Through the bar's shop tab: opened as a bare popup, the bar still marked home, so
+        // its home tab (and Esc) did nothing and the shop had no way back.
+        if (ui->shopButton && ui->shopButton->gameObject()->activeInHierarchy())
+            if (auto* nav = ui->shopButton->GetComponent<NavigateButton>()) {
+                nav->OnShowScreen();
+                return;
+            }
+        ShowPopup(ui, ui->popupShop.get());
     });
     if (dailyChallengerBtn) dailyChallengerBtn->gameObject()->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "scene/GameScene.h"
 #include "services/ABTestController.h"
 #include "services/ServicesController.h"
+#include "support/GameStatics.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
 
@@ -30,12 +31,7 @@ protected:
         Reset();
         engine::PlayerPrefs::UseFile("");
     }
-    static void Reset() {
-        Kavro::ModuleController::ResetStatics();
-        Kavro::EventController::ResetStatics();
-        Kavro::Controllers::Clear();
-        Kavro::Pool::ClearAll();
-    }
+    static void Reset() { testing_support::ResetGameStatics(); }
     testing_support::TempFolder folder{"ab-menu"};
 };
 

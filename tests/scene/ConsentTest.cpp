@@ -19,6 +19,7 @@
 #include "services/ConsentController.h"
 #include "services/IConsentService.h"
 #include "services/ServicesController.h"
+#include "support/GameStatics.h"
 #include "support/TempFolder.h"
 #include "support/TestScene.h"
 #include "ui/ScreenInGame.h"
@@ -46,12 +47,7 @@ protected:
         Reset();
         engine::PlayerPrefs::UseFile("");
     }
-    static void Reset() {
-        Kavro::ModuleController::ResetStatics();
-        Kavro::EventController::ResetStatics();
-        Kavro::Controllers::Clear();
-        Kavro::Pool::ClearAll();
-    }
+    static void Reset() { testing_support::ResetGameStatics(); }
     void Start() {
         game.emplace();
         game->Load(scene::BuildGameScene);

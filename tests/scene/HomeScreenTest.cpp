@@ -142,6 +142,37 @@ TEST_F(HomeScreenTest, TheBottomBarSlidesHomeAsideAndBack) {
     EXPECT_TRUE(ui->popupShop->IsShow);
 }
 
+TEST_F(HomeScreenTest, HomesOwnShopButtonOpensTheShopAsTheBarDoesAndHomeOrEscComesBack) {
+    ReturningPlayer(8);
+    auto* home = Pool::Get<ScreenHome>();
+    auto* ui = Pool::Get<Kavro::UIGroup>();
+    const float side = ScreenHome::SIDE_SHARE * home->mainPanel->transform()
+                                                    ->parent()
+                                                    ->gameObject()
+                                                    ->GetComponent<engine::ui::RectTransform>()
+                                                    ->rect()
+                                                    .width;
+    for (const char* back : {"bar", "Escape"}) {
+        SCOPED_TRACE(back);
+        Press("Canvas/ScreenHome/mainPanel/right/shopButton");
+        EXPECT_TRUE(ui->popupShop->IsShow);
+        EXPECT_FALSE(home->IsShow);
+        EXPECT_NEAR(home->mainPanel->anchoredPosition().x, -side, 0.5f);
+        // The bar marks the shop, so that its home tab is the way back.
+        EXPECT_TRUE(Ok({{"cmd", "ui"}, {"path", "Canvas/BottomBar/shopButton/Label"}})["visible"]);
+        EXPECT_FALSE(Ok({{"cmd", "ui"}, {"path", "Canvas/BottomBar/homeButton/Label"}})["visible"]);
+        if (std::string(back) == "bar")
+            Press("Canvas/BottomBar/homeButton");
+        else
+            Key("Escape");
+        Ok({{"cmd", "settle"}});
+        EXPECT_TRUE(home->IsShow);
+        EXPECT_FALSE(ui->popupShop->IsShow);
+        EXPECT_FALSE(ui->popupQuitGame->IsShow);
+        EXPECT_NEAR(home->mainPanel->anchoredPosition().x, 0, 0.5f);
+    }
+}
+
 TEST_F(HomeScreenTest, KeysMoveTheFocusPressAndCloseAndEscOnHomeAsksBeforeQuitting) {
     ReturningPlayer(6);
     auto* home = Pool::Get<ScreenHome>();
