@@ -415,21 +415,39 @@ void SdlRenderer::DrawQuad(const Quad& q) {
         }
         const int nx = int(std::ceil((x1 - x0) * m_Scale / kMaxSpan));
         const int ny = int(std::ceil((y1 - y0) * m_Scale / kMaxSpan));
-        if (nx > 1 || ny > 1) {
-            const int n = std::max(nx, ny);
+        // SDL's triangles can leave single pixels along a shared edge uncovered, and the clear
+        // colour showed through the felt as a faint line: an opaque picture's pieces each reach
+        // half a pixel past their edges, along the same mapping, where overlap blends nothing.
+        const bool grow = q.blend == BlendMode::Opaque;
+        if (nx > 1 || ny > 1 || grow) {
+            const int n = std::max({nx, ny, 1});
             auto at = [](const std::array<Vector2, 4>& p, float s, float t) {
                 return p[0] * ((1 - s) * (1 - t)) + p[1] * (s * (1 - t)) + p[2] * (s * t) +
                        p[3] * ((1 - s) * t);
             };
+            auto pixels = [&](Vector2 a, Vector2 b) {
+                return std::max((b - a).magnitude() * m_Scale, 1.0f);
+            };
+            const float es = grow ? 0.5f * n /
+                                        std::min(pixels(q.corners[0], q.corners[1]),
+                                                 pixels(q.corners[3], q.corners[2]))
+                                  : 0.0f;
+            const float et = grow ? 0.5f * n /
+                                        std::min(pixels(q.corners[0], q.corners[3]),
+                                                 pixels(q.corners[1], q.corners[2]))
+                                  : 0.0f;
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j) {
-                    const float s0 = float(i) / n, s1 = float(i + 1) / n;
-                    const float t0 = float(j) / n, t1 = float(j + 1) / n;
+                    const float s0 = float(i) / n - es, s1 = float(i + 1) / n + es;
+                    const float t0 = float(j) / n - et, t1 = float(j + 1) / n + et;
                     Quad piece = q;
                     piece.corners = {at(q.corners, s0, t0), at(q.corners, s1, t0),
                                      at(q.corners, s1, t1), at(q.corners, s0, t1)};
-                    piece.uvs = {at(q.uvs, s0, t0), at(q.uvs, s1, t0), at(q.uvs, s1, t1),
-                                 at(q.uvs, s0, t1)};
+                    // The picture is never read past its own edges.
+                    const float u0 = std::max(s0, 0.0f), u1 = std::min(s1, 1.0f);
+                    const float v0 = std::max(t0, 0.0f), v1 = std::min(t1, 1.0f);
+                    piece.uvs = {at(q.uvs, u0, v0), at(q.uvs, u1, v0), at(q.uvs, u1, v1),
+                                 at(q.uvs, u0, v1)};
                     PushQuad(piece);
                 }
             return;
