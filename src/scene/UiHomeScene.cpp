@@ -337,8 +337,10 @@ Kavro::ScreenHome* AddScreenHome(engine::Transform* canvas) {
     centre.Anchor(AnchorPreset::Center).Size(600, 1100).Pos(0, 60);
     screen->centerGroups = centre.rect();
     AddMascot(panel, screen);
-    UINode play = PillButton(panel, "playBtn", "Level 1", kGreen, 600, 200);
-    play.Anchor(AnchorPreset::Bottom).Pos(110, 300);
+    // Between the bottom bar, lifted over a banner, and the lowest side button's caption, with
+    // room to spare on a 9:16 screen.
+    UINode play = PillButton(panel, "playBtn", "Level 1", kGreen, 600, 180);
+    play.Anchor(AnchorPreset::Bottom).Pos(110, 326);
     play.Edit<engine::ui::Button>(
         [](auto& b) { b.shortcut = engine::ui::Button::Shortcut::Submit; });
     screen->playBtn = play.Get<engine::ui::Button>();
@@ -376,8 +378,12 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
     // The banner's room under the bar: while the banner shows, the bar stands on it.
     UINode bannerRoom = UIBuilder::Panel(canvas, "BannerAdsUI");
     bannerRoom.Anchor(AnchorPreset::BottomStretch).Size(0, Kavro::BannerAdsUI::kMinSize).Pos(0, 0);
-    bannerRoom.Add<Kavro::BannerAdsUI>()->restingOnTop.emplace_back(
-        bar.Get<engine::ui::RectTransform>());
+    auto* room = bannerRoom.Add<Kavro::BannerAdsUI>();
+    room->restingOnTop.emplace_back(bar.Get<engine::ui::RectTransform>());
+    // The mascot stands on the bar.
+    if (engine::Transform* mascot = canvas->Find("ScreenHome/mainPanel/mascotHome"))
+        room->restingOnTop.emplace_back(
+            mascot->gameObject()->GetComponent<engine::ui::RectTransform>());
     bannerRoom.Active(false);
 }
 

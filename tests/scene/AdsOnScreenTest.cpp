@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -210,6 +211,46 @@ TEST_F(AdsOnScreenTest, TheBannerNeverCoversAHelperButtonAtAnyWindowShape) {
         for (const auto& [name, tile] : TileBoxes())
             for (const Box& helper : HelperBoxes())
                 EXPECT_FALSE(tile.Overlaps(helper)) << name << " overlaps a helper button";
+    }
+    engine::Screen::FitTo(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+}
+
+TEST_F(AdsOnScreenTest, OnHomeTheBannerLeavesRoomForThePlayButtonAndTheSideLabels) {
+    const std::string panel = "Canvas/ScreenHome/mainPanel/";
+    const char* captions[] = {"leftGroups/luckyWheelButton/Caption",
+                              "leftGroups/collectionBtn/Caption",
+                              "right/shopButton/Caption",
+                              "rightGroups/noAdsPackage/Caption",
+                              "rightGroups/romeIAPPackBtn/Caption",
+                              "rightGroups/newyorkIAPPackBtn/Caption"};
+    // Rectangles as the driver gives them, from the top left.
+    auto rect = [&](const std::string& path) {
+        const json r = Ok({{"cmd", "ui"}, {"path", path}})["rect"];
+        const double x = r.value("x", 0.0), y = r.value("y", 0.0);
+        return std::array<double, 4>{x, y, x + r.value("width", 0.0), y + r.value("height", 0.0)};
+    };
+    auto overlap = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    const struct {
+        int width, height;
+    } shapes[] = {{1080, 1920}, {1600, 900}, {1920, 1080}, {1080, 2400}, {1440, 1080}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        ClearData();
+        ReturningPlayer(7);
+        engine::Screen::FitTo(shape.width, shape.height);
+        Ok({{"cmd", "ads"}, {"set", {{"fillRate", 1.0}}}});
+        Ok({{"cmd", "wait"}, {"seconds", 4}});
+        ASSERT_EQ(Ads()["banner"], true);
+        const auto strip = rect("AdsCanvas/BannerStrip");
+        const auto bar = rect("Canvas/BottomBar");
+        const auto play = rect(panel + "playBtn");
+        EXPECT_LE(bar[3], strip[1] + 0.5) << "the bar reaches under the banner";
+        EXPECT_LE(play[3], bar[1] - 8.0) << "the play button meets the bar";
+        for (const char* caption : captions)
+            EXPECT_FALSE(overlap(play, rect(panel + caption)))
+                << "the play button covers " << caption;
     }
     engine::Screen::FitTo(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
 }
