@@ -219,9 +219,9 @@ with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
                     done.add((b, focus)); nxt.append((r['prefix'] + [r['button']], b, focus))
         frontier, depth = nxt, depth + 1
 
-reached = {(r['button'], r['focus']) for r in results if not r['result'].startswith('out of reach')}
+reached = {r['button'] for r in results if not r['result'].startswith('out of reach')}
 bad = [r for r in results if r['result'] != 'did something' and not r['result'].startswith('out of reach')]
-never = sorted({f"{r['button']} (over {r['focus']})" for r in results if (r['button'], r['focus']) not in reached})
+never = sorted({f"{r['button']} (over {r['focus']})" for r in results if r['button'] not in reached})
 dead = [r for r in results if r.get('dead_end')]
 errs = sorted({l for r in results for l in r['errors']})
 print(f'pressed {len(results)} buttons; not doing something: {len(bad)}; dead ends: {len(dead)}')
