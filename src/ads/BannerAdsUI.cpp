@@ -37,7 +37,19 @@ void BannerAdsUI::PlaceRestingParts() {
         for (const auto& part : restingOnTop)
             m_RestY.push_back(part ? part->anchoredPosition().y : 0.0f);
     }
+    if (m_RestBottom.size() != endingOnTop.size()) {
+        m_RestBottom.clear();
+        for (const auto& part : endingOnTop)
+            m_RestBottom.push_back(part ? part->offsetMin().y : 0.0f);
+    }
     const float lift = m_Shown ? height() : 0.0f;
+    for (size_t i = 0; i < endingOnTop.size(); ++i) {
+        engine::ui::RectTransform* part = endingOnTop[i].get();
+        if (!part) continue;
+        engine::Vector2 bottom = part->offsetMin();
+        bottom.y = m_RestBottom[i] + lift;
+        part->set_offsetMin(bottom);
+    }
     for (size_t i = 0; i < restingOnTop.size(); ++i) {
         engine::ui::RectTransform* part = restingOnTop[i].get();
         if (!part) continue;

@@ -21,6 +21,9 @@ public:
     // What sits on the banner's room; each keeps the place the scene gave it while no banner
     // shows.
     std::vector<engine::Ref<engine::ui::RectTransform>> restingOnTop;
+    // Stretched parts (a scrolling list) whose bottom edge ends on the banner's room: they
+    // keep their top and grow shorter, so nothing in them goes under what rests on the room.
+    std::vector<engine::Ref<engine::ui::RectTransform>> endingOnTop;
 
     // Height in canvas units, kept within 100 .. 400; the width stays.
     void SetSize(float size);
@@ -32,6 +35,7 @@ private:
     void PlaceRestingParts();
     bool m_Shown = false;
     std::vector<float> m_RestY;
+    std::vector<float> m_RestBottom;
 };
 
 }  // namespace Kavro

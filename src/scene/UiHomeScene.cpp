@@ -384,6 +384,10 @@ void AddHomeNavigation(engine::Transform* canvas, Kavro::UIGroup* group) {
     if (engine::Transform* mascot = canvas->Find("ScreenHome/mainPanel/mascotHome"))
         room->restingOnTop.emplace_back(
             mascot->gameObject()->GetComponent<engine::ui::RectTransform>());
+    // The shop's card list ends on the bar, which stands on the banner.
+    if (engine::Transform* cards = canvas->Find("PopupShop/MainPanel/Cards"))
+        room->endingOnTop.emplace_back(
+            cards->gameObject()->GetComponent<engine::ui::RectTransform>());
     bannerRoom.Active(false);
 }
 

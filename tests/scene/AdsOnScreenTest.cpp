@@ -251,6 +251,12 @@ TEST_F(AdsOnScreenTest, OnHomeTheBannerLeavesRoomForThePlayButtonAndTheSideLabel
         for (const char* caption : captions)
             EXPECT_FALSE(overlap(play, rect(panel + caption)))
                 << "the play button covers " << caption;
+        // The shop's card list ends on the lifted bar, so its last card can be scrolled clear.
+        Press("Canvas/BottomBar/shopButton");
+        Ok({{"cmd", "wait"}, {"seconds", 1}});
+        const auto cards = rect("Canvas/PopupShop/MainPanel/Cards");
+        EXPECT_LE(cards[3], rect("Canvas/BottomBar")[1] + 0.5)
+            << "the shop list runs under the bar";
     }
     engine::Screen::FitTo(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
 }
