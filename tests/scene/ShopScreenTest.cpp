@@ -1,11 +1,17 @@
 // The shop through the driver, as a player reaches it: from home, a pack bought and confirmed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "data/PlayerSecret.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "support/HomeDriverFixture.h"
 #include "ui/PopupPurchaseSuccess.h"
+#include "ui/PopupShop.h"
 
 namespace {
 
@@ -85,6 +91,27 @@ TEST_F(ShopScreenTest, TheCelebrationShowsWhatThePurchaseMainlyGave) {
     };
     for (const auto& [id, icon] : cases)
         EXPECT_EQ(Kavro::PopupPurchaseSuccess::IconFor(id), icon) << id;
+}
+
+TEST_F(ShopScreenTest, TheArrowKeysWalkDownTheWholeCardList) {
+    ReturningPlayer(9);
+    Press(kShopTab);
+    Frames();
+    auto* shop = Pool::Get<Kavro::PopupShop>();
+    ASSERT_TRUE(shop && shop->scrollBar && shop->scrollBar->content);
+    const auto buttons = shop->scrollBar->content->GetComponentsInChildren<engine::ui::Button>();
+    ASSERT_FALSE(buttons.empty());
+    engine::ui::Button* last = buttons.back();
+    const auto atStart = engine::ui::KeyboardFocus::Reachable();
+    ASSERT_EQ(std::find(atStart.begin(), atStart.end(), last), atStart.end())
+        << "the last card starts out of sight";
+    bool reached = false;
+    Key("Tab");
+    for (size_t i = 0; i < buttons.size() + 4 && !reached; ++i) {
+        Key("Down");
+        reached = engine::ui::KeyboardFocus::focused() == last;
+    }
+    EXPECT_TRUE(reached) << "Down never reached the last card's button";
 }
 
 TEST_F(ShopScreenTest, TheStarterPackLeavesTheShopOnceBought) {

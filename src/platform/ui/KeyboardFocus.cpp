@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/KeyboardArea.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace engine::ui {
 
@@ -170,7 +171,12 @@ void KeyboardFocus::MoveFocus(Move move) {
             next = Nearest(points, at, move);
             break;
     }
-    if (next >= 0) s_Focused = all[static_cast<size_t>(next)].button;
+    if (next < 0) return;
+    s_Focused = all[static_cast<size_t>(next)].button;
+    // A button in a scrolling list brings its neighbours into sight, so the keys can go on
+    // down the list past what the view first showed.
+    if (auto* list = s_Focused->GetComponentInParent<ScrollRect>())
+        if (const RectTransform* rect = s_Focused->rectTransform()) list->KeepInView(*rect);
 }
 
 bool KeyboardFocus::PressFocused() {

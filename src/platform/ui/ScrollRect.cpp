@@ -112,6 +112,34 @@ void ScrollRect::ScrollToTop() {
     m_PendingVertical = 1.0f;
 }
 
+void ScrollRect::KeepInView(const RectTransform& target) {
+    RectTransform* vt = View();
+    if (!vt || !content) return;
+    const Rect view = vt->rect();
+    const auto corners = target.GetWorldCorners();
+    const Vector2 lo = vt->WorldToLocal(corners[0]), hi = vt->WorldToLocal(corners[2]);
+    Vector2 shift;
+    for (int a = 0; a < 2; ++a) {
+        if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
+        // The target's centre keeps a quarter of the view from either edge, so that the next
+        // item along is at least half in sight and can take the focus in turn.
+        const float size = a == 0 ? view.width : view.height;
+        const float centre = (Get(lo, a) + Get(hi, a)) * 0.5f;
+        const float low = Get(view.min(), a) + size * 0.25f,
+                    high = Get(view.max(), a) - size * 0.25f;
+        if (centre < low)
+            At(shift, a) = low - centre;
+        else if (centre > high)
+            At(shift, a) = high - centre;
+    }
+    if (shift.sqrMagnitude() <= 0) return;
+    StopMovement();
+    Vector2 p = content->anchoredPosition() + shift;
+    if (movementType != MovementType::Unrestricted)
+        p += CalculateOffset(p - content->anchoredPosition());
+    SetContentPosition(p);
+}
+
 void ScrollRect::OnLayoutSettled() {
     if (m_PendingVertical) {
         set_verticalNormalizedPosition(*m_PendingVertical);

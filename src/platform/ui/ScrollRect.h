@@ -42,6 +42,9 @@ public:
     // Shows the start of the content, now and again once the layout has settled this frame
     // (content filled just before has not been measured yet).
     void ScrollToTop();
+    // Scrolls so that `target` (something in the content) stands clear of the view's edges,
+    // with room for its neighbours to show: what keyboard focus moving down a list needs.
+    void KeepInView(const RectTransform& target);
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
