@@ -16,15 +16,12 @@
 #include "platform/devui/ImGuiLayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/text/AsciiCase.h"
 #include "platform/time/Clock.h"
 
 namespace _KavroModules {
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string Trimmed(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t\r\n");
@@ -163,10 +160,11 @@ void CheatCode::AddCheatCodeFromObject(const std::string& className,
 
 std::vector<CheatCode::Entry> CheatCode::VisibleEntries() const {
     if (m_InputSearchString.empty()) return m_CheatCodeParamList;
-    const std::string needle = Lower(m_InputSearchString);
+    const std::string needle = engine::AsciiCase::Lower(m_InputSearchString);
     std::vector<Entry> out;
     for (const Entry& e : m_CheatCodeParamList)
-        if (Lower(e->buttonText).find(needle) != std::string::npos) out.push_back(e);
+        if (engine::AsciiCase::Lower(e->buttonText).find(needle) != std::string::npos)
+            out.push_back(e);
     return out;
 }
 
@@ -243,7 +241,7 @@ std::string CheatCode::TodayCode() const {
 
 bool CheatCode::CheckPassword(const std::string& typed) {
     if (m_ShowCheatCodeState != ShowCheatCodeState::ShowPasswordInput) return false;
-    if (Lower(Trimmed(typed)) != TodayCode()) return false;
+    if (engine::AsciiCase::Lower(Trimmed(typed)) != TodayCode()) return false;
     GrantAccess();
     return true;
 }

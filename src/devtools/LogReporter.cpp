@@ -9,6 +9,7 @@
 
 #include "platform/devui/ImGuiLayer.h"
 #include "platform/input/Screen.h"
+#include "platform/text/AsciiCase.h"
 
 namespace _KavroModules {
 
@@ -24,11 +25,6 @@ LogReporter::Kind KindOf(engine::LogType type) {
         default:
             return LogReporter::Kind::Error;
     }
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // "2026-01-05T10:00:00.1234567+01:00" to "10:00:00".
@@ -66,12 +62,14 @@ void LogReporter::Select(size_t index) {
 
 std::vector<size_t> LogReporter::Filtered() const {
     std::lock_guard lock(m_Mutex);
-    const std::string needle = Lower(m_Filter);
+    const std::string needle = engine::AsciiCase::Lower(m_Filter);
     std::vector<size_t> out;
     for (size_t i = 0; i < m_Lines.size(); ++i) {
         const Line& line = m_Lines[i];
         if (!m_KindsShown[size_t(line.kind)]) continue;
-        if (!needle.empty() && Lower(line.message).find(needle) == std::string::npos) continue;
+        if (!needle.empty() &&
+            engine::AsciiCase::Lower(line.message).find(needle) == std::string::npos)
+            continue;
         out.push_back(i);
     }
     return out;

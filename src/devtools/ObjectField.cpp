@@ -1,5 +1,6 @@
 // Parsing and showing field values.
 #include "devtools/ObjectField.h"
+#include "platform/text/AsciiCase.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,15 +14,6 @@ std::string_view Trim(std::string_view s) {
     if (a == std::string_view::npos) return {};
     const size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 template <typename N>
@@ -54,8 +46,8 @@ std::optional<ObjectField::Value> ObjectField::Parse(const Value& like, std::str
     const std::string_view t = Trim(text);
     switch (like.index()) {
         case 0:
-            if (EqualsNoCase(t, "true") || t == "1") return Value(true);
-            if (EqualsNoCase(t, "false") || t == "0") return Value(false);
+            if (engine::AsciiCase::Equal(t, "true") || t == "1") return Value(true);
+            if (engine::AsciiCase::Equal(t, "false") || t == "0") return Value(false);
             error = "\"" + std::string(t) + "\" is not true or false";
             return std::nullopt;
         case 1:

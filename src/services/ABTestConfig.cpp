@@ -1,5 +1,6 @@
 // What an A/B test's names say: date, group versions, action names, platform match.
 #include "services/ABTestConfig.h"
+#include "platform/text/AsciiCase.h"
 
 #include <cctype>
 
@@ -61,12 +62,7 @@ std::string ABTestConfig::GetAbTestAction(std::string_view prefix) const {
 
 bool ABTestConfig::IsPlatform(std::string_view platformName) const {
     if (Blank(std::string(platformName)) || Blank(platform)) return true;
-    if (platformName.size() != platform.size()) return false;
-    for (size_t i = 0; i < platform.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(platform[i])) !=
-            std::tolower(static_cast<unsigned char>(platformName[i])))
-            return false;
-    return true;
+    return engine::AsciiCase::Equal(platform, platformName);
 }
 
 std::optional<std::string> ABTestConfig::GetLastAbName() const {

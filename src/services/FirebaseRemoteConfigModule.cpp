@@ -7,19 +7,11 @@
 
 #include "platform/app/Log.h"
 #include "platform/sdk/RemoteConfigSdk.h"
+#include "platform/text/AsciiCase.h"
 
 namespace Kavro {
 
 namespace {
-
-bool IEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 template <typename T>
 std::optional<T> ParseNumber(const std::string& text) {
@@ -31,8 +23,8 @@ std::optional<T> ParseNumber(const std::string& text) {
 }
 
 std::optional<bool> ParseBool(const std::string& text) {
-    if (IEquals(text, "true")) return true;
-    if (IEquals(text, "false")) return false;
+    if (engine::AsciiCase::Equal(text, "true")) return true;
+    if (engine::AsciiCase::Equal(text, "false")) return false;
     return std::nullopt;
 }
 
@@ -56,8 +48,9 @@ std::string FirebaseRemoteConfigModule::GetRemoteValue(const std::string& key) c
     std::string remoteKey = key;
     if (const auto it = m_DictData.find(key); it != m_DictData.end()) {
         if (m_IsTest) return it->second.testValue;
-        const std::string& declared =
-            IEquals(m_Platform, "ios") ? it->second.remoteKeyIOS : it->second.remoteKeyAndroid;
+        const std::string& declared = engine::AsciiCase::Equal(m_Platform, "ios")
+                                          ? it->second.remoteKeyIOS
+                                          : it->second.remoteKeyAndroid;
         if (!declared.empty()) remoteKey = declared;
     }
     const auto v = m_DictValue.find(remoteKey);

@@ -5,6 +5,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/json/JsonAsset.h"
+#include "platform/text/AsciiCase.h"
 #include "services/AdjustAnalyticEventConfig.h"
 
 namespace Kavro {
@@ -169,9 +170,7 @@ void ServicesConfig::Read(const JsonAsset& j) {
 }
 
 const VersionConfig& ServicesConfig::GetPlatformVersion(std::string_view platformName) const {
-    std::string lower(platformName);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower == "ios" ? versionIOS : versionAndroid;
+    return engine::AsciiCase::Equal(platformName, "ios") ? versionIOS : versionAndroid;
 }
 
 std::vector<ABTestConfig> ServicesConfig::GetListAbTestConfig() const {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Log.h"
+#include "platform/text/AsciiCase.h"
 #include "platform/web/WebRequest.h"
 
 namespace Kavro {
@@ -85,11 +86,6 @@ const char* const UserLocationIP::COUNTRY_REGION_DB =
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The answer is a few hundred bytes; anything far larger is not this service.
 constexpr size_t kMaxAnswer = 16 * 1024;
 
@@ -118,7 +114,7 @@ UserLocationIP::RegionTable UserLocationIP::ParseRegionTable(const std::string& 
 }
 
 UserLocationIP::UserLocationIP(std::string url, std::string gdprRegion)
-    : m_Url(std::move(url)), m_GdprRegion(Lower(std::move(gdprRegion))) {}
+    : m_Url(std::move(url)), m_GdprRegion(engine::AsciiCase::Lower(std::move(gdprRegion))) {}
 
 const UserLocationIP::RegionTable& UserLocationIP::regionDB() {
     if (!m_RegionDBRead) {
@@ -188,7 +184,7 @@ void UserLocationIP::RequestInfo(std::function<void(bool)> callback) {
 
 std::string UserLocationIP::GetRegion() {
     if (m_Info.countryCode.empty()) return {};
-    const std::string code = Lower(m_Info.countryCode);
+    const std::string code = engine::AsciiCase::Lower(m_Info.countryCode);
     for (const auto& [region, countries] : regionDB())
         if (countries.count(code)) return region;
     return {};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/PlayerSecret.h"
+#include "platform/text/AsciiCase.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -131,9 +132,8 @@ void PopupPurchaseSuccess::Hide() {
     if (!item) return;
     int32_t gold = 0;
     for (const PayoutDefinition& p : item->payouts) {
-        std::string sub = p.subtype;
-        for (char& c : sub) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (sub == "gold") gold = IapUtilities::TruncateQuantity(p.quantity);
+        if (engine::AsciiCase::Equal(p.subtype, "gold"))
+            gold = IapUtilities::TruncateQuantity(p.quantity);
     }
     UIGroup* ui = UI();
     GoldGroup* counter = ui ? ui->GetGoldGroup() : nullptr;
