@@ -25,6 +25,10 @@ struct Box {
         }
     }
     bool empty() const { return x1 < x0; }
+    // A triangle covers the pixels whose centres lie in it, all inside its box.
+    bool Touches(const SDL_Rect& r) const {
+        return x1 > float(r.x) && x0 < float(r.x + r.w) && y1 > float(r.y) && y0 < float(r.y + r.h);
+    }
 };
 
 }  // namespace
@@ -78,6 +82,25 @@ bool SdlFrameRecord::ChangedArea(const SdlFrameRecord& o, int width, int height,
     }
     area = {x0, y0, x1 - x0, y1 - y0};
     return double(area.w) * area.h <= kMaxShare * double(width) * height;
+}
+
+bool SdlFrameRecord::QuadsTouching(const SdlDrawOp& op, const SDL_Rect& area,
+                                   std::vector<int>& out) const {
+    // Quads are four vertices and six indices each, as the renderer batches them.
+    if (op.vertexCount % 4 != 0 || op.indexCount != op.vertexCount / 4 * 6) return false;
+    const SDL_Vertex* v = vertices.data() + op.firstVertex;
+    const int* idx = indices.data() + op.firstIndex;
+    out.clear();
+    bool all = true;
+    for (size_t q = 0; q < op.vertexCount / 4; ++q) {
+        Box box;
+        box.Add(v + 4 * q, 4);
+        if (box.Touches(area))
+            out.insert(out.end(), idx + 6 * q, idx + 6 * q + 6);
+        else
+            all = false;
+    }
+    return !all;
 }
 
 }  // namespace engine

@@ -38,6 +38,9 @@ struct SdlFrameRecord {
     // are. False when the frames differ in more than their quads (another clear, other
     // batches or clips), or the boxes cover most of the output: then all of it is drawn.
     bool ChangedArea(const SdlFrameRecord& shown, int width, int height, SDL_Rect& area) const;
+    // The indices of the op's quads that can touch `area`, into `out`; false (and `out` left
+    // alone) when all of them can, so that the op is drawn as it is.
+    bool QuadsTouching(const SdlDrawOp& op, const SDL_Rect& area, std::vector<int>& out) const;
 };
 
 }  // namespace engine
