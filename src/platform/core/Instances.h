@@ -1,0 +1,27 @@
+// The live instances of a component type, for checks made every frame that would otherwise
+// search the whole scene tree for a handful of objects.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+// A component type lists itself by deriving from Instances<itself>; each instance is in the
+// list from its construction to its destruction, enabled or not, in any scene.
+template <typename T>
+class Instances {
+public:
+    static const std::vector<T*>& all() { return s_All; }
+
+protected:
+    Instances() { s_All.push_back(static_cast<T*>(this)); }
+    ~Instances() { std::erase(s_All, static_cast<T*>(this)); }
+    Instances(const Instances&) = delete;
+    Instances& operator=(const Instances&) = delete;
+
+private:
+    static inline std::vector<T*> s_All;
+};
+
+}  // namespace engine
