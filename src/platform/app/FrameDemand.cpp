@@ -24,8 +24,9 @@ namespace {
 // home screen a fifth of its main thread's time.
 template <typename T, typename F>
 bool AnyActive(const Scene& scene, F&& moving) {
-    for (const T* t : Instances<T>::all())
-        if (t->gameObject() && t->gameObject()->scene() == &scene && !t->destroyPending() &&
+    for (const Instances<T>* listed : Instances<T>::all())
+        if (const T* t = listed->instance();
+            t->gameObject() && t->gameObject()->scene() == &scene && !t->destroyPending() &&
             t->isActiveAndEnabled() && moving(*t))
             return true;
     return false;

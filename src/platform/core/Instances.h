@@ -12,16 +12,19 @@ namespace engine {
 template <typename T>
 class Instances {
 public:
-    static const std::vector<T*>& all() { return s_All; }
+    static const std::vector<Instances*>& all() { return s_All; }
+    // The instance itself; only once it is made, which is why the list holds the bases.
+    T* instance() { return static_cast<T*>(this); }
+    const T* instance() const { return static_cast<const T*>(this); }
 
 protected:
-    Instances() { s_All.push_back(static_cast<T*>(this)); }
-    ~Instances() { std::erase(s_All, static_cast<T*>(this)); }
+    Instances() { s_All.push_back(this); }
+    ~Instances() { std::erase(s_All, this); }
     Instances(const Instances&) = delete;
     Instances& operator=(const Instances&) = delete;
 
 private:
-    static inline std::vector<T*> s_All;
+    static inline std::vector<Instances*> s_All;
 };
 
 }  // namespace engine
