@@ -2,6 +2,7 @@
 // reach newer ones, and without any device the game goes on silently after one log line.
 #include "platform/audio/sdl/SdlAudioDevice.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,10 +14,10 @@ namespace {
 
 using namespace engine;
 
-std::shared_ptr<AudioClip> Tone(float seconds) {
-    std::vector<float> s(size_t(22050 * seconds));
+std::shared_ptr<AudioClip> Tone(float seconds, int rate = 22050) {
+    std::vector<float> s(size_t(float(rate) * seconds));
     for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * float(i % 50) / 50.0f;
-    return AudioClip::FromFloats("tone", 22050, 1, s);
+    return AudioClip::FromFloats("tone", rate, 1, s);
 }
 
 TEST(SdlAudioTest, PlaysAndStopsOnTheDummyDriver) {
@@ -39,6 +40,22 @@ TEST(SdlAudioTest, PlaysAndStopsOnTheDummyDriver) {
     d.StopAll();
     EXPECT_FALSE(d.IsPlaying(b));
     EXPECT_EQ(d.Play(nullptr, 1.0f, false), 0u);
+}
+
+// A clip in the device's own format plays from its samples with no copy: the device must keep
+// the clip alive while the mixer thread reads them (ASan sees a use after free otherwise).
+TEST(SdlAudioTest, ClipsPlayingStraightFromTheirSamplesOutliveTheirOwners) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioDevice d;
+    ASSERT_TRUE(d.audible());
+    auto clip = Tone(1.0f, 44100);
+    const VoiceId v = d.Play(clip, 1.0f, true);
+    ASSERT_NE(v, 0u);
+    clip.reset();
+    SDL_Delay(80);  // the dummy driver mixes in real time
+    EXPECT_TRUE(d.IsPlaying(v));
+    // A clip that knows only its length has nothing to play.
+    EXPECT_EQ(d.Play(AudioClip::LengthOnly("silent", 44100, 1, 44100), 1.0f, false), 0u);
 }
 
 TEST(SdlAudioTest, WithoutADeviceTheGameRunsSilentAfterOneLogLine) {
