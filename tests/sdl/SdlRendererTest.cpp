@@ -234,6 +234,47 @@ TEST(SdlRendererTest, APictureAtItsOwnSizeShowsItsPixelsOneToOne) {
     EXPECT_EQ(draw(*window).rgba, p.rgba);
 }
 
+// A text line is blitted from copies of itself in the colours it is drawn in, a few kept at
+// once: a line in more colours in one frame than are kept, and colours changing frame after
+// frame (a fade), each show in their own colour, off-screen and in a window alike.
+TEST(SdlRendererTest, ALineOfTextShowsInEveryColourItIsDrawnIn) {
+    const Color colours[] = {Color::red(),    Color::green(), Color::blue(),
+                             Color::yellow(), Color(1, 0, 1), Color(0, 1, 1)};
+    constexpr int kColours = 6;
+    auto plain = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    auto window = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(plain && window);
+    window->set_presentOnChange(true);
+    for (int frame = 0; frame < kColours; ++frame) {
+        PixelBuffer shots[2];
+        for (int k = 0; k < 2; ++k) {
+            engine::SdlRenderer& r = k == 0 ? *plain : *window;
+            r.BeginFrame(Color::black());
+            for (int i = 0; i < kColours; ++i) {
+                const auto t = r.Text("Ad", {60, true});
+                r.DrawTexture({100.0f + 150 * i, 1700, t.size.x, t.size.y}, t.texture,
+                              colours[(i + frame) % kColours]);
+            }
+            EXPECT_TRUE(r.ReadPixels(shots[k]));
+            r.EndFrame();
+        }
+        EXPECT_EQ(shots[1].rgba, shots[0].rgba) << "frame " << frame;
+        for (int i = 0; i < kColours; ++i) {
+            const Color c = colours[(i + frame) % kColours];
+            const Rgb want{int(c.r * 255), int(c.g * 255), int(c.b * 255)};
+            int inColour = 0, opaque = 0;
+            for (int y = 150; y < 230; ++y)
+                for (int x = 100 + 150 * i; x < 240 + 150 * i; ++x) {
+                    const uint8_t* px = shots[0].At(x, y);
+                    inColour += Near({px[0], px[1], px[2]}, want, 8);
+                    opaque += px[3] == 255;
+                }
+            EXPECT_GT(inColour, 200) << "frame " << frame << ", line " << i;
+            EXPECT_EQ(opaque, 80 * 140) << "a screenshot is opaque everywhere";
+        }
+    }
+}
+
 // A window that presents only what changed: the same frame again reaches neither SDL nor the
 // screen, while any change to the clear, a clip, a draw, a picture or a text line does, and the
 // frames it draws have the pixels of a renderer that draws everything.

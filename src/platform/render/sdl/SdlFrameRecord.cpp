@@ -53,8 +53,8 @@ bool SdlFrameRecord::ChangedArea(const SdlFrameRecord& o, int width, int height,
     for (size_t i = 0; i < ops.size(); ++i) {
         const SdlDrawOp &a = ops[i], &b = o.ops[i];
         if (a.clip != b.clip || a.hasRect != b.hasRect || a.x != b.x || a.y != b.y || a.w != b.w ||
-            a.h != b.h || a.copy != b.copy || a.texture != b.texture || a.blend != b.blend ||
-            a.vertexCount != b.vertexCount || a.vertexCount % 4 != 0)
+            a.h != b.h || a.copy != b.copy || a.tinted != b.tinted || a.texture != b.texture ||
+            a.blend != b.blend || a.vertexCount != b.vertexCount || a.vertexCount % 4 != 0)
             return false;
         const SDL_Vertex* va = vertices.data() + a.firstVertex;
         const SDL_Vertex* vb = o.vertices.data() + b.firstVertex;

@@ -18,6 +18,7 @@ struct SdlDrawOp {
     // Copies a picture's pixels one to one instead of drawing triangles: its 4 vertices are
     // the whole-pixel corners of the target, the tint, and the source's top-left pixel.
     bool copy = false;
+    bool tinted = false;  // a copy from a picture that holds its tint already
     bool hasRect = false;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_Texture* texture = nullptr;

@@ -213,7 +213,9 @@ void SdlRenderer::Copy(const SdlDrawOp& op, const SDL_Vertex* v) {
     const int w = int(v[2].position.x) - x, h = int(v[2].position.y) - y;
     const SDL_Rect src{int(v[0].tex_coord.x), int(v[0].tex_coord.y), w, h};
     const SDL_Rect dst{x, y, w, h};
-    const SDL_Color c = v[0].color;
+    // The vertices keep the tint also when the picture holds it, so that a frame in another
+    // colour never compares equal to the one on screen.
+    const SDL_Color c = op.tinted ? SDL_Color{255, 255, 255, 255} : v[0].color;
     SDL_SetTextureBlendMode(op.texture, SdlBlend(op.blend));
     SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(op.texture, c.a);
@@ -327,6 +329,10 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
         Log::Error(std::string("reading the frame back failed: ") + SDL_GetError());
         return false;
     }
+    // The frame is opaque, but SDL's fast blit of a picture leaves the alpha a step short of
+    // full where it blends, and a screenshot would show those pixels see-through.
+    if (m_Software)
+        for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return true;
 }
 
@@ -551,9 +557,14 @@ bool SdlRenderer::CopyUpright(const Quad& q) {
     const float w = std::round(sw), h = std::round(sh);
     const SDL_Color c{Channel(q.tint.r), Channel(q.tint.g), Channel(q.tint.b), Channel(q.tint.a)};
     const SDL_FPoint src{std::round(sx), std::round(sy)};
+    SdlDrawOp op{.copy = true, .texture = t.texture, .blend = q.blend, .vertexCount = 4};
+    if (!t.inAtlas && q.blend == BlendMode::Alpha)
+        if (SDL_Texture* tinted = m_Text->Tinted(q.texture, c.r, c.g, c.b, c.a)) {
+            op.texture = tinted;
+            op.tinted = true;  // the same size as the line, at the same place
+        }
     const SDL_Vertex v[4] = {
         {{x, y}, c, src}, {{x + w, y}, c, src}, {{x + w, y + h}, c, src}, {{x, y + h}, c, src}};
-    SdlDrawOp op{.copy = true, .texture = t.texture, .blend = q.blend, .vertexCount = 4};
     if (m_Recording) {
         SdlFrameRecord& f = *m_Frame;
         op.firstVertex = f.vertices.size();
