@@ -16,4 +16,9 @@ void BuildGameScene(engine::Scene& scene);
 // same. Call before the first BuildGameScene.
 void SynthesizeSoundsInBackground();
 
+// For a run with no sound device (headless): the sounds keep their lengths, which decide what
+// the game does next (which player is free), but no samples are made. Call before the first
+// BuildGameScene.
+void MakeSoundsWithoutSamples();
+
 }  // namespace scene

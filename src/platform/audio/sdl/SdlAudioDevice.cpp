@@ -25,7 +25,9 @@ int VolumeOf(float gain) {
 
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // Mono, as every clip is: the device then plays the clips' own samples, where stereo
+        // would keep a converted copy of twice the size of each.
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() +
                      "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -47,39 +49,47 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
-    auto it = m_Chunks.find(clip.id());
+Mix_Chunk* SdlAudioDevice::Chunk(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = m_Chunks.find(clip->id());
     if (it != m_Chunks.end()) return it->second.chunk;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip.channels()), clip.frequency(), m_Format,
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels()), clip->frequency(), m_Format,
                           Uint8(m_Channels), m_Rate) < 0) {
-        Log::Warning("sound: cannot convert \"" + clip.name() + "\": " + SDL_GetError());
+        Log::Warning("sound: cannot convert \"" + clip->name() + "\": " + SDL_GetError());
         return nullptr;
     }
     Converted c;
-    const size_t inBytes = clip.data().size() * sizeof(int16_t);
-    c.bytes.resize(inBytes * size_t(std::max(cvt.len_mult, 1)));
-    std::memcpy(c.bytes.data(), clip.data().data(), inBytes);
-    cvt.buf = c.bytes.data();
-    cvt.len = int(inBytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    c.bytes.resize(size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
+    c.source = clip;
+    const size_t inBytes = clip->data().size() * sizeof(int16_t);
+    if (!cvt.needed) {
+        // SDL_mixer only reads a chunk it did not allocate, so the clip's samples serve as is.
+        c.chunk = Mix_QuickLoad_RAW(
+            const_cast<Uint8*>(reinterpret_cast<const Uint8*>(clip->data().data())),
+            Uint32(inBytes));
+    } else {
+        c.bytes.resize(inBytes * size_t(std::max(cvt.len_mult, 1)));
+        std::memcpy(c.bytes.data(), clip->data().data(), inBytes);
+        cvt.buf = c.bytes.data();
+        cvt.len = int(inBytes);
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        c.bytes.resize(size_t(cvt.len_cvt));
+        c.bytes.shrink_to_fit();
+        c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
+    }
     if (!c.chunk) return nullptr;
     Mix_Chunk* chunk = c.chunk;
-    m_Chunks.emplace(clip.id(), std::move(c));
+    m_Chunks.emplace(clip->id(), std::move(c));
     return chunk;
 }
 
 VoiceId SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) {
     if (!m_Open) return m_Silent.Play(clip, gain, loop);
-    if (!clip || clip->samples() == 0) return 0;
-    Mix_Chunk* chunk = Chunk(*clip);
+    if (!clip || !clip->hasSamples()) return 0;
+    Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kVoices) return 0;  // every voice busy: this sound is dropped
     Mix_Volume(channel, VolumeOf(gain));
-    m_Chunks[clip->id()].source = clip;
     return MakeVoice(channel, ++m_Generation[size_t(channel)]);
 }
 

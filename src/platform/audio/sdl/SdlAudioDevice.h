@@ -29,7 +29,7 @@ public:
     bool audible() const override { return m_Open; }
 
 private:
-    Mix_Chunk* Chunk(const AudioClip& clip);
+    Mix_Chunk* Chunk(const std::shared_ptr<const AudioClip>& clip);
     int ChannelOf(VoiceId voice) const;
 
     bool m_Open = false;
@@ -38,8 +38,9 @@ private:
     int m_Channels = 0;
     NullAudioDevice m_Silent;  // stands in when no device opened
     struct Converted {
-        std::weak_ptr<const AudioClip> source;
-        std::vector<uint8_t> bytes;
+        // Held: a chunk in the device's format plays straight from the clip's samples.
+        std::shared_ptr<const AudioClip> source;
+        std::vector<uint8_t> bytes;  // empty unless the clip had to be converted
         Mix_Chunk* chunk = nullptr;
     };
     std::unordered_map<uint64_t, Converted> m_Chunks;

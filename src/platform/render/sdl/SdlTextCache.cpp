@@ -120,7 +120,8 @@ TextImage SdlTextCache::Text(std::string_view utf8, TextStyle style, float scale
     return img;
 }
 
-SDL_Texture* SdlTextCache::Tinted(TextureHandle text, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+SDL_Texture* SdlTextCache::Tinted(TextureHandle text, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+                                  uint32_t& stamp) {
     auto found = m_ByTexture.find(text);
     if (found == m_ByTexture.end()) return nullptr;
     Line& line = *found->second;
@@ -129,6 +130,7 @@ SDL_Texture* SdlTextCache::Tinted(TextureHandle text, uint8_t r, uint8_t g, uint
     for (Tint& t : line.tints)
         if (t.argb == argb) {
             t.lastUsed = m_Frame;
+            stamp = t.stamp;
             return t.texture;
         }
     if (line.tints.size() < kMaxTints) {
@@ -136,7 +138,7 @@ SDL_Texture* SdlTextCache::Tinted(TextureHandle text, uint8_t r, uint8_t g, uint
                                            SDL_TEXTUREACCESS_STATIC, line.width, line.height);
         if (!t) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        line.tints.push_back({argb, t, m_Frame});
+        line.tints.push_back({argb, t, 0, m_Frame});
         slot = &line.tints.back();
     } else {
         // The colour drawn longest ago gives its texture; one drawn this frame may still be
@@ -146,9 +148,10 @@ SDL_Texture* SdlTextCache::Tinted(TextureHandle text, uint8_t r, uint8_t g, uint
         if (!slot) return nullptr;
         slot->argb = argb;
         slot->lastUsed = m_Frame;
-        // The frame on screen may show the old colour from it.
-        m_Owner.m_Changed = true;
     }
+    // The frame on screen may show the old colour from the same texture.
+    slot->stamp = ++m_Owner.m_NextStamp;
+    stamp = slot->stamp;
     std::vector<uint32_t> px(line.coverage.size());
     for (size_t i = 0; i < px.size(); ++i) {
         const uint32_t alpha = (uint32_t(line.coverage[i]) * a + 127) / 255;
@@ -160,9 +163,10 @@ SDL_Texture* SdlTextCache::Tinted(TextureHandle text, uint8_t r, uint8_t g, uint
 
 void SdlTextCache::DropTints(Line& line) {
     if (line.tints.empty()) return;
+    // Never while a frame holds them back: lines go at the end of a frame. Quads of them on
+    // screen have stamps no other picture gets.
     for (Tint& t : line.tints) SDL_DestroyTexture(t.texture);
     line.tints.clear();
-    m_Owner.m_Changed = true;
 }
 
 void SdlTextCache::EndFrame(int maxIdleFrames) {

@@ -35,7 +35,9 @@ public:
     // software renderer to blit without tinting: SDL's tinted blit goes pixel by pixel through
     // its generic blender, its plain one skips the clear pixels. Null when `text` is no line
     // kept with its coverage, or the line already shows in too many colours this frame.
-    SDL_Texture* Tinted(TextureHandle text, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // `stamp` tells its pixels from those the same texture held before.
+    SDL_Texture* Tinted(TextureHandle text, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+                        uint32_t& stamp);
     // Drops lines unused for `maxIdleFrames` frames.
     void EndFrame(int maxIdleFrames = 300);
     size_t size() const { return m_Lines.size(); }
@@ -45,6 +47,7 @@ private:
     struct Tint {
         uint32_t argb = 0;
         SDL_Texture* texture = nullptr;
+        uint32_t stamp = 0;
         uint64_t lastUsed = 0;
     };
     struct Line {
