@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/input/Screen.h"
 #include "platform/render/PngFile.h"
@@ -282,6 +285,88 @@ TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
         EXPECT_EQ(shown.rgba, expected.rgba) << s.x;
     }
     EXPECT_GT(window->stats().redrawn, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Frames that differ in which quads they hold, in their order or in a picture's pixels are drawn
+// again only around what changed, in a few separate areas, and show what a full draw shows.
+TEST(SdlRendererTest, OnChangeQuadsAddedRemovedOrReorderedAreDrawnOnlyWhereTheyAre) {
+    auto window = engine::SdlRenderer::CreateSoftware(540, 960);
+    auto plain = engine::SdlRenderer::CreateSoftware(540, 960);
+    ASSERT_TRUE(window && plain);
+    window->set_presentOnChange(true);
+    using Pictures = std::map<char, engine::TextureHandle>;
+    const auto make = [](engine::SdlRenderer& r) {
+        return Pictures{{'a', r.CreateTexture(Solid(16, 16, 200, 40, 40))},
+                        {'b', r.CreateTexture(Solid(16, 16, 40, 200, 40))},
+                        {'c', r.CreateTexture(Solid(16, 16, 40, 40, 200))},
+                        // Too big for an atlas page: a texture of its own.
+                        {'s', r.CreateTexture(Solid(600, 600, 250, 250, 0))}};
+    };
+    Pictures picsW = make(*window), picsP = make(*plain);
+    struct Item {
+        char pic;
+        float x, y;
+    };
+    using Action = std::function<void(engine::SdlRenderer&, Pictures&)>;
+    struct Step {
+        const char* what;
+        std::vector<Item> items;
+        float most;  // share of the window drawn at most
+        Action before = nullptr;
+    };
+    const std::vector<Item> base = {{'a', 100, 100}, {'b', 180, 140}, {'c', 800, 1700}};
+    const Step steps[] = {
+        {"first", base, 1.0f},
+        {"a quad put in between",
+         {{'a', 100, 100}, {'c', 140, 160}, {'b', 180, 140}, {'c', 800, 1700}},
+         0.05f},
+        {"taken away again", base, 0.05f},
+        {"drawn in front instead of behind",
+         {{'b', 180, 140}, {'a', 100, 100}, {'c', 800, 1700}},
+         0.05f},
+        {"two changes far apart", {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}}, 0.05f},
+        {"a picture given new pixels",
+         {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}},
+         0.05f,
+         [](engine::SdlRenderer& r, Pictures& p) {
+             r.UpdateTexture(p['b'], Solid(16, 16, 250, 250, 250));
+         }},
+        {"a big picture",
+         {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}, {'s', 500, 900}},
+         0.05f},
+        {"let go, and a new one drawn where it was",
+         {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}, {'s', 500, 900}},
+         0.05f,
+         [](engine::SdlRenderer& r, Pictures& p) {
+             r.DestroyTexture(p['s']);
+             p['s'] = r.CreateTexture(Solid(600, 600, 0, 250, 250));
+         }},
+    };
+    const auto draw = [](engine::SdlRenderer& r, Pictures& pics, const Step& s) {
+        if (s.before) s.before(r, pics);
+        r.BeginFrame(Color::FromHex(0x204060));
+        r.FillRect({0, 0, 1080, 400}, Color(1, 1, 1, 0.5f));
+        for (const Item& i : s.items) r.DrawTexture({i.x, i.y, 120, 120}, pics[i.pic]);
+    };
+    // The first frame carries the window's one-pixel check of its back buffer.
+    draw(*window, picsW, steps[0]);
+    window->EndFrame();
+    for (const Step& s : steps) {
+        draw(*window, picsW, s);
+        window->EndFrame();
+        ASSERT_TRUE(window->presented()) << s.what;
+        EXPECT_LE(window->stats().redrawn, s.most) << s.what;
+        PixelBuffer shown, expected;
+        ASSERT_TRUE(window->ReadPixels(shown));
+        draw(*plain, picsP, s);
+        ASSERT_TRUE(plain->ReadPixels(expected));
+        plain->EndFrame();
+        EXPECT_EQ(shown.rgba, expected.rgba) << s.what;
+    }
 }
 
 }  // namespace

@@ -29,15 +29,20 @@ struct SdlFrameRecord {
     float viewport[4] = {0, 0, 0, 0};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // The stamp of each quad's picture (0: none), one for every four vertices: pictures change
+    // and SDL may give a new one an old one's address.
+    std::vector<uint32_t> stamps;
     std::vector<SdlDrawOp> ops;
 
     void Reset();
     bool Same(const SdlFrameRecord& shown) const;
     // The output pixels where this frame can differ from `shown` (drawn from the same
-    // pictures): the boxes of the quads that moved or changed, where they were and where they
-    // are. False when the frames differ in more than their quads (another clear, other
-    // batches or clips), or the boxes cover most of the output: then all of it is drawn.
-    bool ChangedArea(const SdlFrameRecord& shown, int width, int height, SDL_Rect& area) const;
+    // pictures), as a few rectangles: the boxes of the quads that are not in both frames in
+    // the same order, where they were and where they are. False when the frames differ in
+    // more than their quads (another clear or viewport), or the boxes cover most of the output:
+    // then all of it is drawn. No rectangles: the frames show the same pixels.
+    bool ChangedAreas(const SdlFrameRecord& shown, int width, int height,
+                      std::vector<SDL_Rect>& areas) const;
 };
 
 }  // namespace engine

@@ -92,6 +92,7 @@ Rect SdlRenderer::viewport() const {
 void SdlRenderer::BeginFrame(Color clear) {
     m_BatchVertices.clear();
     m_BatchIndices.clear();
+    m_BatchStamps.clear();
     m_Stats.quads = 0;
     m_Stats.drawCalls = 0;
     m_Stats.textUploads = 0;
@@ -224,28 +225,37 @@ bool SdlRenderer::KeepPicture(int width, int height) {
     return true;
 }
 
-void SdlRenderer::Commit(const SDL_Rect* area) {
+void SdlRenderer::Commit(const std::vector<SDL_Rect>* areas) {
     if (!m_Recording || m_Committed) return;
     Flush();
     const Vector2 out = outputSize();
     const int w = int(out.x), h = int(out.y);
+    const SDL_Rect whole{0, 0, w, h};
     if (KeepPicture(w, h)) {
         if (m_BackBuffer != BackBuffer::Kept) SDL_SetRenderTarget(m_Renderer, m_Picture);
-        const SDL_Rect whole{0, 0, w, h};
-        const SDL_Rect& a = area && m_PictureValid ? *area : whole;
-        m_Area[0] = a.x, m_Area[1] = a.y, m_Area[2] = a.w, m_Area[3] = a.h;
-        m_Stats.redrawn = float(double(a.w) * a.h / (double(w) * h));
+        const bool partial = areas && m_PictureValid;
+        const std::vector<SDL_Rect> all{whole};
+        const std::vector<SDL_Rect>& drawn = partial ? *areas : all;
+        double share = 0.0;
         m_Committed = true;
-        ClearOutput(*m_Frame);
-    } else {
-        // Straight to the window, as a renderer that keeps nothing back.
-        m_Recording = false;
-        ClearOutput(*m_Frame);
-        m_Recording = true;
-        m_Committed = true;
-        m_Area[0] = 0, m_Area[1] = 0, m_Area[2] = w, m_Area[3] = h;
-        m_Stats.redrawn = 1.0f;
+        // Each area is drawn whole, the frame's every op clipped to it, so areas that overlap
+        // give the same pixels twice.
+        for (const SDL_Rect& a : drawn) {
+            m_Area[0] = a.x, m_Area[1] = a.y, m_Area[2] = a.w, m_Area[3] = a.h;
+            share += double(a.w) * a.h / (double(w) * h);
+            ClearOutput(*m_Frame);
+            for (const SdlDrawOp& op : m_Frame->ops) Play(op, *m_Frame);
+        }
+        m_Stats.redrawn = float(share);
+        return;
     }
+    // Straight to the window, as a renderer that keeps nothing back.
+    m_Recording = false;
+    ClearOutput(*m_Frame);
+    m_Recording = true;
+    m_Committed = true;
+    m_Area[0] = 0, m_Area[1] = 0, m_Area[2] = w, m_Area[3] = h;
+    m_Stats.redrawn = 1.0f;
     for (const SdlDrawOp& op : m_Frame->ops) Play(op, *m_Frame);
 }
 
@@ -256,14 +266,14 @@ void SdlRenderer::EndFrame() {
         draw = m_Committed || m_Changed || !m_Frame->Same(*m_Shown);
         if (draw && !m_Committed) {
             const Vector2 out = outputSize();
-            SDL_Rect area{0, 0, 0, 0};
-            const bool partial = !m_Changed && m_PictureValid &&
-                                 m_Frame->ChangedArea(*m_Shown, int(out.x), int(out.y), area);
+            const bool partial =
+                !m_Changed && m_PictureValid &&
+                m_Frame->ChangedAreas(*m_Shown, int(out.x), int(out.y), m_ChangedAreas);
             // What changed lies outside the output: the picture on screen stays right.
-            if (partial && (area.w <= 0 || area.h <= 0))
+            if (partial && m_ChangedAreas.empty())
                 draw = false;
             else
-                Commit(partial ? &area : nullptr);
+                Commit(partial ? &m_ChangedAreas : nullptr);
         }
         if (draw && m_Committed && !m_PictureFailed) {
             if (m_BackBuffer != BackBuffer::Kept) {
@@ -308,14 +318,15 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
 
 TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth) {
     if (pixels.empty()) return kNoTexture;
-    // An atlas page the frame already draws from may change: what came before goes first.
-    Commit();
-    m_Changed = true;
+    // A new cell goes where no picture was, with padding that keeps its neighbours' filtering
+    // off it (cells are never reused), and it has a stamp no drawn quad has: neither what
+    // the frame holds so far nor the picture on screen needs drawing again.
     Texture t;
     if (m_Atlas->Place(pixels, smooth, t.texture, t.uv)) {
         t.inAtlas = true;
         t.width = pixels.width;
         t.height = pixels.height;
+        t.stamp = ++m_NextStamp;
         m_Textures[++m_Next] = t;
         m_Stats.textures = static_cast<int>(m_Textures.size());
         return m_Next;
@@ -325,7 +336,6 @@ TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth)
 
 TextureHandle SdlRenderer::CreateStandalone(const PixelBuffer& pixels, bool smooth) {
     if (pixels.empty()) return kNoTexture;
-    m_Changed = true;
     SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);
     if (!t) {
@@ -335,19 +345,22 @@ TextureHandle SdlRenderer::CreateStandalone(const PixelBuffer& pixels, bool smoo
     SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    m_Textures[++m_Next] = {t, {0, 0, 1, 1}, false, pixels.width, pixels.height, smooth};
+    m_Textures[++m_Next] = {t,      {0, 0, 1, 1}, false, pixels.width, pixels.height,
+                            smooth, ++m_NextStamp};
     m_Stats.textures = static_cast<int>(m_Textures.size());
     return m_Next;
 }
 
 void SdlRenderer::UpdateTexture(TextureHandle texture, const PixelBuffer& pixels) {
+    // Quads of the old pixels already in the frame show them.
     Flush();
     Commit();
-    m_Changed = true;
     auto it = m_Textures.find(texture);
     if (it == m_Textures.end() || pixels.empty()) return;
     Texture& t = it->second;
     if (t.width == pixels.width && t.height == pixels.height) {
+        // The quads drawn from it differ from those on screen from now on.
+        t.stamp = ++m_NextStamp;
         if (t.inAtlas)
             m_Atlas->Update(t.texture, t.uv, pixels);
         else
@@ -368,10 +381,12 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = m_Textures.find(texture);
     if (it == m_Textures.end()) return;
     if (it->second.texture == m_BatchTexture) Flush();
-    // Draws kept back may use it.
-    Commit();
-    m_Changed = true;
-    if (!it->second.inAtlas) SDL_DestroyTexture(it->second.texture);
+    // Draws kept back may use it. The frame on screen may hold its quads: their stamp is no
+    // other picture's, so they count as changed wherever they no longer are.
+    if (!it->second.inAtlas) {
+        Commit();
+        SDL_DestroyTexture(it->second.texture);
+    }
     m_Textures.erase(it);
 }
 
@@ -491,11 +506,13 @@ bool SdlRenderer::FillUpright(const Quad& q) {
 void SdlRenderer::PushQuad(const Quad& q) {
     SDL_Texture* tex = nullptr;
     Rect uv{0, 0, 1, 1};
+    uint32_t stamp = 0;
     if (q.texture != kNoTexture) {
         auto it = m_Textures.find(q.texture);
         if (it == m_Textures.end()) return;  // a dropped texture draws nothing
         tex = it->second.texture;
         uv = it->second.uv;
+        stamp = it->second.stamp;
     }
     // Quads in a row with the same texture and blending go to SDL as one geometry call: each
     // call is a draw call of its own in SDL's GL backend.
@@ -514,6 +531,7 @@ void SdlRenderer::PushQuad(const Quad& q) {
         m_BatchVertices.push_back(v);
     }
     for (int i : {0, 1, 2, 0, 2, 3}) m_BatchIndices.push_back(base + i);
+    if (m_Recording) m_BatchStamps.push_back(stamp);
 }
 
 void SdlRenderer::Flush() {
@@ -529,6 +547,7 @@ void SdlRenderer::Flush() {
         op.firstIndex = f.indices.size();
         f.vertices.insert(f.vertices.end(), m_BatchVertices.begin(), m_BatchVertices.end());
         f.indices.insert(f.indices.end(), m_BatchIndices.begin(), m_BatchIndices.end());
+        f.stamps.insert(f.stamps.end(), m_BatchStamps.begin(), m_BatchStamps.end());
         f.ops.push_back(op);
         if (m_Committed) Play(op, f);
     } else {
@@ -542,6 +561,7 @@ void SdlRenderer::Flush() {
     }
     m_BatchVertices.clear();
     m_BatchIndices.clear();
+    m_BatchStamps.clear();
 }
 
 TextImage SdlRenderer::Text(std::string_view utf8, TextStyle style) {

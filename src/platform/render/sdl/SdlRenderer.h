@@ -76,9 +76,10 @@ private:
     // frames, so that only the part that changed needs drawing again.
     void ClearOutput(const SdlFrameRecord& f);
     void Play(const SdlDrawOp& op, const SdlFrameRecord& f);
-    // Sends what the frame holds so far to SDL, drawing only `area` of the kept picture (the
+    // Sends what the frame holds so far to SDL, drawing only `areas` of the kept picture (the
     // whole output when null); from then on the frame goes to SDL as it comes.
-    void Commit(const SDL_Rect* area = nullptr);
+    void Commit(const std::vector<SDL_Rect>* areas = nullptr);
+    std::vector<SDL_Rect> m_ChangedAreas;  // kept between frames for its storage
     // The kept picture at the output's size; false where SDL cannot draw into a texture.
     bool KeepPicture(int width, int height);
     bool m_PresentOnChange = false;
@@ -94,6 +95,7 @@ private:
     bool m_ClipEmpty = false;
     std::vector<SDL_Vertex> m_BatchVertices;
     std::vector<int> m_BatchIndices;
+    std::vector<uint32_t> m_BatchStamps;  // one a quad, while a frame is kept back
     SDL_Texture* m_BatchTexture = nullptr;
     BlendMode m_BatchBlend = BlendMode::Alpha;
     // Text lines come and go: they get textures of their own rather than atlas cells.
@@ -104,7 +106,11 @@ private:
         bool inAtlas = false;
         int width = 0, height = 0;
         bool smooth = true;
+        // Which pixels it holds: new for each picture and each change of one, so that a quad
+        // is the same as one on screen only if its picture is too.
+        uint32_t stamp = 0;
     };
+    uint32_t m_NextStamp = 0;
     std::unordered_map<TextureHandle, Texture> m_Textures;
     std::unique_ptr<SdlAtlas> m_Atlas;
     TextureHandle m_Next = kNoTexture;
