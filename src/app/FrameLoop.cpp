@@ -10,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameDemand.h"
 #include "platform/app/Log.h"
+#include "platform/app/LoopPace.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
@@ -80,6 +81,8 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     double seconds = 0.0;
     bool paused = false;
     double idle = 0.0;  // seconds the loop may sleep for input before the next frame
+    engine::LoopPace loopPace;
+    auto lastDrawn = started;
     FrameTimes times;
     // Counts so far, every five seconds and at the end, for measuring tools.
     auto reported = started;
@@ -120,16 +123,23 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         seconds += dt;
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
         times.Frame(spacing, backToBack, renderer.presented());
+        if (renderer.presented()) {
+            loopPace.Drawn(std::chrono::duration<double>(now - lastDrawn).count(),
+                           renderer.stats().moved);
+            lastDrawn = now;
+        } else {
+            loopPace.Unchanged();
+        }
         // Nothing new on screen and no input: sleep until something is due, at most the
         // longest frame game time takes in one step, so that game time keeps up with the clock.
         // A new picture with nothing but endless loops moving: their own pace.
         idle = 0.0;
         if (onDemand && !ev.any) {
-            const double demand = engine::FrameDemand::IdleSeconds(scene);
+            const auto next = engine::FrameDemand::NextFrame(scene, loopPace.seconds());
             if (!renderer.presented())
-                idle = std::min<double>(demand, engine::Time::maximumDeltaTime());
-            else if (demand <= engine::FrameDemand::kLoopSeconds)
-                idle = demand;
+                idle = std::min<double>(next.seconds, engine::Time::maximumDeltaTime());
+            else if (next.loops || next.seconds <= engine::FrameDemand::kLoopSeconds)
+                idle = next.seconds;
         }
         // An answer from the network is handed over at the next frame: keep looking for it.
         if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);
