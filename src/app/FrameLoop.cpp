@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "app/FrameTimes.h"
+#include "app/StartupMarks.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameDemand.h"
 #include "platform/app/Log.h"
+#include "platform/app/sdl/GlWarmUp.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
@@ -52,6 +54,8 @@ int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
 int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
                          const std::function<bool()>& done) {
     std::string error;
+    engine::GlWarmUp::Finish();
+    StartupMarks::Mark("GL libraries");
     auto window =
         engine::SdlWindow::Open(engine::Application::productName(), error, options.software,
                                 options.windowWidth, options.windowHeight);
@@ -61,6 +65,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     }
     // A recording's screen is the reference one, so that its replay sees the same layout.
     window->followShape = options.recordPath.empty() && options.replayPath.empty();
+    StartupMarks::Mark("window");
     engine::SdlRenderer renderer(window->renderer());
     // The window draws only what changed. By hand it also sleeps while nothing moves;
     // recordings and replays run every frame, as they were recorded.
@@ -117,6 +122,9 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         });
         ++frames;
         seconds += dt;
+        if (renderer.presented()) StartupMarks::Mark("first picture");
+        if (frames == 1 && options.frameStats)
+            std::fprintf(stderr, "domino: start-up: %s\n", StartupMarks::Summary().c_str());
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
         times.Frame(spacing, backToBack, renderer.presented());
         // Nothing new on screen and no input: sleep until something is due, at most the

@@ -339,6 +339,42 @@ def fmt(v, pattern, unit=""):
     return "—" if v is None else format(v, pattern) + unit
 
 
+def peer_env(work, i):
+    home = os.path.join(work, f"peer{i}")
+    for sub in ("cfg", "data", "cache"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "cfg"),
+            "XDG_DATA_HOME": os.path.join(home, "data"),
+            "XDG_CACHE_HOME": os.path.join(home, "cache"), "GSETTINGS_BACKEND": "memory"}
+
+
+def startup_rows(display, args, peer, work, load):
+    """The two start-up rows alone, with every run's figures, for quick repeated measures."""
+    ours, theirs = [], []
+    for i in range(args.runs):
+        data = past_the_hints(args.build, os.path.join(work, f"d{i}"))
+        ours.append(run_window(display, domino_cmd(args.build, data), {}, rest=False))
+        log(f"run {i + 1}/{args.runs} domino", ours[-1])
+        if peer:
+            theirs.append(run_window(display, [peer], peer_env(work, i), rest=False))
+            log(f"run {i + 1}/{args.runs} peer", theirs[-1])
+    lines = [f"Runs: {args.runs} interleaved; load average at start "
+             f"{load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} on {os.cpu_count()} cores.", "",
+             "| Measure | Domino Puzzle | Peer | Ratio | Domino Puzzle, every run |",
+             "|---|---|---|---|---|"]
+    for key, label in (("mapped", "exec → window mapped"), ("board", "exec → board showing")):
+        a = median([r.get(key) for r in ours])
+        b = median([r.get(key) for r in theirs]) if peer else None
+        runs = ", ".join(fmt(r.get(key), ".2f") for r in ours)
+        lines.append(f"| {label} | {fmt(a, '.2f', ' s')} | {fmt(b, '.2f', ' s')} | "
+                     f"{fmt(a / b if a and b else None, '.2f', ' ×')} | {runs} |")
+    table = "\n".join(lines)
+    print(table)
+    if args.out:
+        with open(args.out, "w") as f:
+            f.write(table + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", default="build/default", help="the build folder holding domino")
@@ -346,6 +382,9 @@ def main():
     ap.add_argument("--display", type=int, default=76)
     ap.add_argument("--peer", default=PEER)
     ap.add_argument("--out", help="also write the table to this file")
+    ap.add_argument("--startup", action="store_true",
+                    help="only the exec -> window and exec -> board rows, game and peer "
+                         "interleaved, each run ended once its board settled")
     args = ap.parse_args()
     for tool in ("Xvfb", "xev"):
         if not shutil.which(tool):
@@ -356,6 +395,13 @@ def main():
     load = os.getloadavg()
     work = tempfile.mkdtemp(prefix="perf-")
     display = Display(args.display)
+    if args.startup:
+        try:
+            startup_rows(display, args, peer, work, load)
+        finally:
+            display.close()
+            shutil.rmtree(work, ignore_errors=True)
+        return
     ours, soft, theirs, homes, hints = [], [], [], [], []
     try:
         for i in range(args.runs):
@@ -365,14 +411,7 @@ def main():
                 args.build, past_the_hints(args.build, data)), {}))
             log("  domino", ours[-1])
             if peer:
-                home = os.path.join(work, f"peer{i}")
-                for sub in ("cfg", "data", "cache"):
-                    os.makedirs(os.path.join(home, sub), exist_ok=True)
-                env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "cfg"),
-                       "XDG_DATA_HOME": os.path.join(home, "data"),
-                       "XDG_CACHE_HOME": os.path.join(home, "cache"),
-                       "GSETTINGS_BACKEND": "memory"}
-                theirs.append(run_window(display, [peer], env))
+                theirs.append(run_window(display, [peer], peer_env(work, i)))
                 log("  peer", theirs[-1])
             soft.append(run_window(display, domino_cmd(args.build, data + "s", "--software"), {},
                                    rest=False))

@@ -24,11 +24,12 @@ int VolumeOf(float gain) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    m_Subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!m_Subsystem || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() +
                      "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Closing the audio subsystem waits for its device-watch thread, up to a tenth of a
+        // second with ALSA: on the way to the first frame that waits until the game ends.
         return;
     }
     int channels = 0;
@@ -40,11 +41,12 @@ SdlAudioDevice::SdlAudioDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!m_Open) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, c] : m_Chunks) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_Open) {
+        Mix_HaltChannel(-1);
+        for (auto& [id, c] : m_Chunks) Mix_FreeChunk(c.chunk);
+        Mix_CloseAudio();
+    }
+    if (m_Subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
