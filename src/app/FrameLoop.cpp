@@ -11,6 +11,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameDemand.h"
 #include "platform/app/Log.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/sdl/GlWarmUp.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
@@ -25,6 +26,16 @@
 namespace app {
 
 namespace {
+
+// A termination signal ends the loop like the game's own quit: the quit step still runs.
+bool QuitAsked() {
+    if (const int sig = engine::QuitSignals::received();
+        sig != 0 && !engine::Application::quitRequested()) {
+        engine::Log::Warning("signal " + std::to_string(sig) + ": quitting after this frame");
+        engine::Application::Quit();
+    }
+    return engine::Application::quitRequested();
+}
 
 bool LimitReached(const AppOptions& o, int64_t frames, double seconds,
                   const std::function<bool()>& done) {
@@ -43,7 +54,7 @@ int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
     if (!options.frames && !options.seconds && !done) {
         engine::Log::Warning("headless run without --frames or --seconds: running until quit");
     }
-    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
+    while (!LimitReached(options, frames, seconds, done) && !QuitAsked()) {
         Step(scene, kFrameSeconds);
         ++frames;
         seconds += kFrameSeconds;
@@ -97,7 +108,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     };
     // A replay's pauses come from its recording, not from the window's focus.
     const bool followFocus = options.replayPath.empty();
-    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
+    while (!LimitReached(options, frames, seconds, done) && !QuitAsked()) {
         const engine::WindowEvents ev =
             idle > 0.0 ? window->WaitEvents(idle) : window->PollEvents();
         if (ev.quit) break;
@@ -167,7 +178,7 @@ int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
     engine::Renderer::SetActive(renderer.get());
     const int64_t frames = std::max<int64_t>(1, options.frames.value_or(1));
     bool written = false;
-    for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+    for (int64_t i = 0; i < frames && !QuitAsked(); ++i) {
         // The last frame is drawn as the player would see it: after the logic, before the end
         // of the frame.
         GameStep::Frame(scene, kFrameSeconds, [&] {

@@ -21,6 +21,7 @@
 #include "art/DemoBoard.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/Random.h"
 #include "platform/app/sdl/GlWarmUp.h"
 #include "platform/core/Scene.h"
@@ -281,6 +282,9 @@ int main(int argc, char** argv) {
     app::StartupMarks::Begin();
     app::AppOptions options;
     if (const auto done = ParseOptions(argc, argv, options)) return *done;
+    // A frame loop ends on SIGTERM as on the player's quit, saving; the driver, which waits on
+    // its input rather than running frames, is still ended by the signal at once.
+    if (!options.driver) engine::QuitSignals::Install();
     // The window's OpenGL libraries load while the scene is built.
     if (!options.headless && !options.software && options.screenshot.empty())
         engine::GlWarmUp::Start();
