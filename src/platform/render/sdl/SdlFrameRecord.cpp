@@ -28,7 +28,8 @@ struct QuadRef {
     const SdlDrawOp* clip = nullptr;  // null: no clip
     uint32_t stamp = 0;
     bool operator==(const QuadRef& o) const {
-        if (stamp != o.stamp || op->texture != o.op->texture || op->blend != o.op->blend)
+        if (stamp != o.stamp || op->texture != o.op->texture || op->blend != o.op->blend ||
+            op->copy != o.op->copy || op->tinted != o.op->tinted)
             return false;
         if ((clip != nullptr) != (o.clip != nullptr)) return false;
         if (clip && (clip->x != o.clip->x || clip->y != o.clip->y || clip->w != o.clip->w ||
@@ -48,7 +49,9 @@ bool Quads(const SdlFrameRecord& f, std::vector<QuadRef>& out) {
             clip = op.hasRect ? &op : nullptr;
             continue;
         }
-        if (op.vertexCount % 4 != 0 || op.indexCount != op.vertexCount / 4 * 6) return false;
+        // A copy is one quad without triangles.
+        const size_t indices = op.copy ? 0 : op.vertexCount / 4 * 6;
+        if (op.vertexCount % 4 != 0 || op.indexCount != indices) return false;
         for (size_t q = 0; q < op.vertexCount; q += 4)
             out.push_back({f.vertices.data() + op.firstVertex + q, &op, clip,
                            f.stamps[(op.firstVertex + q) / 4]});
