@@ -204,8 +204,20 @@ void SdlRenderer::Play(const SdlDrawOp& op, const SdlFrameRecord& f) {
         SDL_SetTextureBlendMode(op.texture, mode);
     else
         SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+    const int* indices = f.indices.data() + op.firstIndex;
+    int count = int(op.indexCount);
+    // Drawing part of the window, the quads wholly outside it are left out: each costs the
+    // rasterizer its setup even where the clip leaves none of its pixels.
+    if (m_Recording) {
+        const SDL_Rect area{m_Area[0], m_Area[1], m_Area[2], m_Area[3]};
+        if (f.QuadsTouching(op, area, m_PlayIndices)) {
+            if (m_PlayIndices.empty()) return;
+            indices = m_PlayIndices.data();
+            count = int(m_PlayIndices.size());
+        }
+    }
     SDL_RenderGeometry(m_Renderer, op.texture, f.vertices.data() + op.firstVertex,
-                       int(op.vertexCount), f.indices.data() + op.firstIndex, int(op.indexCount));
+                       int(op.vertexCount), indices, count);
     ++m_Stats.drawCalls;
 }
 

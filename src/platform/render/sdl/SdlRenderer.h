@@ -127,8 +127,9 @@ private:
     int m_PictureWidth = 0, m_PictureHeight = 0;
     bool m_PictureValid = false;  // holds the frame on screen
     bool m_PictureFailed = false;
-    int m_Area[4] = {0, 0, 0, 0};  // what is being drawn of it (x, y, w, h)
-    bool m_PlayClipEmpty = false;  // the clip in force leaves nothing of the area
+    int m_Area[4] = {0, 0, 0, 0};    // what is being drawn of it (x, y, w, h)
+    bool m_PlayClipEmpty = false;    // the clip in force leaves nothing of the area
+    std::vector<int> m_PlayIndices;  // the quads of an op that touch the area
     // Whether the window's back buffer still holds the frame just presented (a copying swap, as
     // software GL does): then changed parts are drawn straight into it and no picture is kept.
     // Found out once, with a one-pixel mark on the first frame.
