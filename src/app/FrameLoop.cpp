@@ -119,8 +119,9 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         const float spacing = std::chrono::duration<float>(now - last).count();
         const float dt = options.fixedStep ? kFrameSeconds : spacing;
         last = now;
+        // The frame's logic has just ended with the UI's layout.
         GameStep::Frame(scene, dt, [&] {
-            engine::FrameRenderer::Render(scene, renderer);
+            engine::FrameRenderer::Render(scene, renderer, /*laidOut=*/true);
             renderer.EndFrame();
         });
         if (++frames == 1) firstDone = Clock::now();
@@ -168,7 +169,7 @@ int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
         // of the frame.
         GameStep::Frame(scene, kFrameSeconds, [&] {
             if (i != frames - 1) return;
-            engine::FrameRenderer::Render(scene, *renderer);
+            engine::FrameRenderer::Render(scene, *renderer, /*laidOut=*/true);
             engine::PixelBuffer pixels;
             written =
                 renderer->ReadPixels(pixels) && engine::PngFile::Write(pixels, options.screenshot);

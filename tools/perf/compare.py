@@ -335,6 +335,15 @@ def bench_fps(display, build):
         return None
 
 
+def peer_env(home):
+    """A fresh home for one start of the peer, so that no run sees another's settings."""
+    for sub in ("cfg", "data", "cache"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "cfg"),
+            "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CACHE_HOME": os.path.join(home, "cache"),
+            "GSETTINGS_BACKEND": "memory"}
+
+
 def median(values):
     values = [v for v in values if v is not None]
     return statistics.median(values) if values else None
@@ -363,6 +372,11 @@ def main():
     display = Display(args.display)
     ours, soft, theirs, homes, hints = [], [], [], [], []
     try:
+        if peer:
+            # The peer's first start on a display opens GL once to choose visuals and leaves the
+            # answer on the root window (GDK_VISUALS); later starts never load GL. Start it once
+            # untimed, so that every timed run measures the same steady program.
+            run_window(display, [peer], peer_env(os.path.join(work, "peer-warm")), rest=False)
         for i in range(args.runs):
             log(f"run {i + 1}/{args.runs}")
             data = os.path.join(work, f"d{i}")
@@ -370,14 +384,7 @@ def main():
                 args.build, past_the_hints(args.build, data)), {}))
             log("  domino", ours[-1])
             if peer:
-                home = os.path.join(work, f"peer{i}")
-                for sub in ("cfg", "data", "cache"):
-                    os.makedirs(os.path.join(home, sub), exist_ok=True)
-                env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "cfg"),
-                       "XDG_DATA_HOME": os.path.join(home, "data"),
-                       "XDG_CACHE_HOME": os.path.join(home, "cache"),
-                       "GSETTINGS_BACKEND": "memory"}
-                theirs.append(run_window(display, [peer], env))
+                theirs.append(run_window(display, [peer], peer_env(os.path.join(work, f"peer{i}"))))
                 log("  peer", theirs[-1])
             soft.append(run_window(display, domino_cmd(args.build, data + "s", "--software"), {},
                                    rest=False))
