@@ -13,13 +13,20 @@ namespace {
 
 using bench::TheGame;
 
-// The checksum of most frames (the scene tree) and of every 30th (with the player record).
+// The checksum of most frames (the scene tree) and of every 30th (with the player record), with
+// the hash of today's recordings (xxh3:1) and of format 1 recordings (xxh3:0).
 void BM_StateDigestLevelOne(benchmark::State& state) {
     bench::BootedGame& g = TheGame();
     const bool withRecords = state.range(0) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(app::StateDigest::Compute(g.scene, withRecords));
+    const auto hash =
+        state.range(1) != 0 ? app::StateDigest::Hash::Xxh3 : app::StateDigest::Hash::Fnv1a;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::StateDigest::Compute(g.scene, hash, withRecords));
 }
-BENCHMARK(BM_StateDigestLevelOne)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StateDigestLevelOne)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"records", "xxh3"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameLevelOne(benchmark::State& state) {
     bench::BootedGame& g = TheGame();

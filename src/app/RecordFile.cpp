@@ -233,9 +233,11 @@ std::optional<RecordFile::Contents> RecordFile::Read(const std::string& path, st
             if (n == 0) {
                 if (j.value("record", "") != "domino")
                     throw std::runtime_error("not a domino recording");
-                if (j.at("format").get<int>() != kFormat)
-                    throw std::runtime_error("format " + j.at("format").dump() +
-                                             " is not supported");
+                const auto& format = j.at("format");
+                if (!format.is_number_integer() || format.get<int64_t>() < kOldestFormat ||
+                    format.get<int64_t>() > kFormat)
+                    throw std::runtime_error("format " + format.dump() + " is not supported");
+                c.header.format = format.get<int>();
                 c.header.version = j.value("version", "");
                 c.header.seed = j.at("seed").get<uint32_t>();
                 c.header.clock = ReadClock(j);

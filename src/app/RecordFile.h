@@ -25,6 +25,10 @@ struct RecordHeader {
     // off-screen renderer) or "null" (plain headless runs). A replay measures the same way.
     std::string renderer = "null";
     DataSnapshot data;
+    // What the file's checksums are: 1, FNV-1a sums of the state's bytes; 2, XXH3 sums of the
+    // same bytes. A recording is always written in the latest format, and read in any.
+    static constexpr int kLatestFormat = 2;
+    int format = kLatestFormat;
 };
 
 struct RecordEvent {
@@ -39,7 +43,8 @@ struct RecordEvent {
 
 class RecordFile {
 public:
-    static constexpr int kFormat = 1;
+    static constexpr int kFormat = RecordHeader::kLatestFormat;
+    static constexpr int kOldestFormat = 1;
 
     static std::string HeaderLine(const RecordHeader& header);
     static std::string EventLine(const RecordEvent& event);

@@ -29,6 +29,7 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const RecordHe
     std::unique_ptr<Recorder> r(new Recorder());
     r->m_File = f;
     r->m_Path = path;
+    static_assert(StateDigest::OfFormat(RecordFile::kFormat) == StateDigest::kLatest);
     r->Write(RecordFile::HeaderLine(header));
     return r;
 }

@@ -21,6 +21,7 @@ std::unique_ptr<Replayer> Replayer::Load(const std::string& path, std::string& e
     r->m_Contents = std::move(*contents);
     r->m_Path = path;
     const auto& c = r->m_Contents;
+    r->m_Hash = StateDigest::OfFormat(c.header.format);
     if (c.endFrame) {
         r->m_EndFrame = *c.endFrame;
     } else {
@@ -89,8 +90,8 @@ void Replayer::FeedDue() {
 }
 
 void Replayer::Check(int64_t frame, uint32_t expected, bool final) {
-    const uint32_t sum =
-        final ? StateDigest::Compute(*m_Scene) : StateDigest::ForFrame(*m_Scene, frame);
+    const uint32_t sum = final ? StateDigest::Compute(*m_Scene, m_Hash)
+                               : StateDigest::ForFrame(*m_Scene, frame, m_Hash);
     if (m_DivergedAt || sum == expected) return;
     m_DivergedAt = frame;
     engine::Log::Error("the replay of " + m_Path + " diverged at frame " + std::to_string(frame));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/RecordFile.h"
+#include "app/StateDigest.h"
 
 namespace engine {
 class Scene;
@@ -51,6 +52,7 @@ private:
     void Check(int64_t frame, uint32_t expected, bool final);
 
     RecordFile::Contents m_Contents;
+    StateDigest::Hash m_Hash = StateDigest::kLatest;
     std::string m_Path;
     engine::Scene* m_Scene = nullptr;
     size_t m_Next = 0;

@@ -1,8 +1,10 @@
 // Walks the scene and the engine's global state into a checksum.
 #include "app/StateDigest.h"
 
+#include <xxhash.h>
+
+#include <cstring>
 #include <nlohmann/json.hpp>
-#include <typeinfo>
 
 #include "data/PlayerSecret.h"
 #include "framework/Pool.h"
@@ -17,40 +19,48 @@
 
 namespace app {
 
-namespace {
+void StateDigest::Add(const void* data, size_t size) {
+    if (m_Hash == Hash::Fnv1a) {
+        // Hashed as it comes: the multiplies then overlap the walk's waits on memory.
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            m_Fnv ^= bytes[i];
+            m_Fnv *= kFnvPrime;
+        }
+        return;
+    }
+    if (m_Size + size > m_Bytes.size()) m_Bytes.resize(std::max(2 * m_Bytes.size(), m_Size + size));
+    std::memcpy(m_Bytes.data() + m_Size, data, size);
+    m_Size += size;
+}
 
-void AddObject(StateDigest& d, const engine::GameObject& go) {
-    d.Add(go.name());
-    d.AddValue(go.activeSelf());
+uint32_t StateDigest::Fold(uint64_t h) {
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+void StateDigest::AddObject(const engine::GameObject& go) {
+    Add(go.name());
+    AddValue(go.activeSelf());
     const engine::Transform* t = go.transform();
     const engine::Vector3 p = t->localPosition();
     const engine::Quaternion q = t->localRotation();
     const engine::Vector3 s = t->localScale();
     const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
-    d.Add(values, sizeof(values));
-    d.AddValue(go.components().size());
+    Add(values, sizeof(values));
+    AddValue(go.components().size());
     for (const auto& c : go.components()) {
         if (!c->IsBehaviour()) continue;
         const auto* b = static_cast<const engine::Behaviour*>(c.get());
-        d.AddValue(b->enabled());
-        d.AddValue(b->RoutineCount());
+        AddValue(b->enabled());
+        AddValue(b->RoutineCount());
     }
-    d.AddValue(t->children().size());
-    for (const auto& child : t->children()) AddObject(d, *child);
+    AddValue(t->children().size());
+    for (const auto& child : t->children()) AddObject(*child);
 }
 
-}  // namespace
-
-void StateDigest::Add(const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        m_Hash ^= bytes[i];
-        m_Hash *= 1099511628211ull;
-    }
-}
-
-uint32_t StateDigest::Compute(const engine::Scene& scene, bool withRecords) {
-    StateDigest d;
+uint32_t StateDigest::Compute(const engine::Scene& scene, Hash hash, bool withRecords) {
+    thread_local std::vector<char> bytes(1 << 16);
+    StateDigest d(hash, bytes);
     d.AddValue(engine::Time::frameCount());
     d.AddValue(engine::Time::timeAsDouble());
     const engine::Random::State r = engine::Random::state();
@@ -64,8 +74,8 @@ uint32_t StateDigest::Compute(const engine::Scene& scene, bool withRecords) {
     }
     d.AddValue(scene.roots().size());
     for (const auto& root : scene.roots())
-        if (!root->destroyPending()) AddObject(d, *root);
-    return d.Value();
+        if (!root->destroyPending()) d.AddObject(*root);
+    return Fold(hash == Hash::Fnv1a ? d.m_Fnv : XXH3_64bits(bytes.data(), d.m_Size));
 }
 
 }  // namespace app

@@ -330,9 +330,13 @@ int main(int argc, char** argv) {
     if (!recorder && !options.recordPath.empty()) return Fail(error);
 
     std::FILE* answers = options.driver || replayer ? TakeStdout() : stdout;
-    // A window by hand shows the board before the sounds are made; recordings, replays and
-    // headless runs make them first, so that they play the same every time.
-    if (!options.headless && !options.fixedStep) scene::SynthesizeSoundsInBackground();
+    // A window by hand shows the board before the sounds are made; recordings and replays in a
+    // window make them first, so that they play the same every time. Headless, nothing could
+    // play them: only their lengths are made, and those are the same in every run.
+    if (options.headless)
+        scene::MakeSoundsWithoutSamples();
+    else if (!options.fixedStep)
+        scene::SynthesizeSoundsInBackground();
     if (!options.headless) scene::PaintFirstArtAhead();
     // A window by hand shows reminders on the desktop; every other run only logs them.
     engine::sdk::LocalNotifications::set_useDesktop(

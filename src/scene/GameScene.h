@@ -21,4 +21,9 @@ void SynthesizeSoundsInBackground();
 // never call it, so art they never draw costs them no memory.
 void PaintFirstArtAhead();
 
+// For a run with no sound device (headless): the sounds keep their lengths, which decide what
+// the game does next (which player is free), but no samples are made. Call before the first
+// BuildGameScene.
+void MakeSoundsWithoutSamples();
+
 }  // namespace scene

@@ -19,12 +19,13 @@ namespace scene {
 
 namespace {
 
-Kavro::AudioInfo Record(const Kavro::SynthesizedSound& sound) {
-    auto clip = engine::AudioClip::Create(sound.id, sound.sampleRate, 1, sound.pcm);
+Kavro::AudioInfo Record(Kavro::SynthesizedSound&& sound) {
+    auto clip = engine::AudioClip::Create(sound.id, sound.sampleRate, 1, std::move(sound.pcm));
     return {sound.id, clip, sound.isLoop, sound.volume};
 }
 
-bool s_Background = false;
+enum class SoundMaking { Now, InBackground, LengthsOnly };
+SoundMaking s_Making = SoundMaking::Now;
 
 struct Records {
     std::vector<Kavro::AudioInfo> effects, music;
@@ -33,7 +34,8 @@ struct Records {
 // Synthesized once per process: every scene built afterwards (tests boot many) shares them.
 Records MadeNow() {
     Records r;
-    for (const auto& sound : Kavro::SoundBank::BuildEffects()) r.effects.push_back(Record(sound));
+    for (auto& sound : Kavro::SoundBank::BuildEffects())
+        r.effects.push_back(Record(std::move(sound)));
     r.music.push_back(Record(Kavro::SoundBank::BuildMusic()));
     return r;
 }
@@ -64,8 +66,23 @@ Records MadeInBackground() {
     return r;
 }
 
+// Clips as long as the sounds, with no samples: nothing synthesized, nothing held.
+Records LengthsOnly() {
+    Records r;
+    const auto record = [](const Kavro::SynthesizedSound& sound) {
+        auto clip = engine::AudioClip::LengthOnly(sound.id, sound.sampleRate, 1, sound.frames);
+        return Kavro::AudioInfo{sound.id, clip, sound.isLoop, sound.volume};
+    };
+    for (const auto& sound : Kavro::SoundBank::DescribeEffects())
+        r.effects.push_back(record(sound));
+    r.music.push_back(record(Kavro::SoundBank::DescribeMusic()));
+    return r;
+}
+
 const Records& SoundRecords() {
-    static const Records kRecords = s_Background ? MadeInBackground() : MadeNow();
+    static const Records kRecords = s_Making == SoundMaking::InBackground  ? MadeInBackground()
+                                    : s_Making == SoundMaking::LengthsOnly ? LengthsOnly()
+                                                                           : MadeNow();
     return kRecords;
 }
 
@@ -86,7 +103,11 @@ void AddSoundController(SceneContext& ctx) {
 }
 
 void SynthesizeSoundsInBackground() {
-    s_Background = true;
+    s_Making = SoundMaking::InBackground;
+}
+
+void MakeSoundsWithoutSamples() {
+    s_Making = SoundMaking::LengthsOnly;
 }
 
 }  // namespace scene

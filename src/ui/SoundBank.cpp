@@ -198,13 +198,30 @@ const std::map<std::string, Design>& Designs() {
     return kDesigns;
 }
 
+SynthesizedSound Describe(const std::string& id, const Design& design) {
+    return {id,
+            SoundBank::SAMPLE_RATE,
+            {},
+            static_cast<int64_t>(Synth::FrameCount(SoundBank::SAMPLE_RATE, design.seconds)),
+            design.isLoop,
+            design.volume};
+}
+
 SynthesizedSound Render(const std::string& id, const Design& design) {
     Synth synth(SoundBank::SAMPLE_RATE, design.seconds);
     design.draw(synth);
     if (!design.isLoop) synth.FadeEdges(0.002f);
     synth.Limit(0.89f);
-    return {id, SoundBank::SAMPLE_RATE, synth.ToPcm16(), design.isLoop, design.volume};
+    SynthesizedSound sound = Describe(id, design);
+    sound.pcm = synth.ToPcm16();
+    sound.frames = static_cast<int64_t>(sound.pcm.size());
+    return sound;
 }
+
+// The music: eight bars at 84 beats a minute.
+constexpr float kBeat = 60.0f / 84.0f;
+constexpr float kBar = 4.0f * kBeat;
+constexpr int kBars = 8;
 
 }  // namespace
 
@@ -215,7 +232,7 @@ float SoundBank::StreakNoteFrequency(int n) {
 SynthesizedSound SoundBank::BuildEffect(const std::string& id) {
     const auto& designs = Designs();
     auto it = designs.find(id);
-    if (it == designs.end()) return {id, SAMPLE_RATE, {}, false, 1.0f};
+    if (it == designs.end()) return {id, SAMPLE_RATE, {}, 0, false, 1.0f};
     return Render(id, it->second);
 }
 
@@ -227,21 +244,22 @@ std::vector<SynthesizedSound> SoundBank::BuildEffects() {
 
 std::vector<SynthesizedSound> SoundBank::DescribeEffects() {
     std::vector<SynthesizedSound> out;
-    for (const auto& [id, design] : Designs())
-        out.push_back({id, SAMPLE_RATE, {}, design.isLoop, design.volume});
+    for (const auto& [id, design] : Designs()) out.push_back(Describe(id, design));
     return out;
 }
 
 SynthesizedSound SoundBank::DescribeMusic() {
-    return {"Audio.BACKGROUND", SAMPLE_RATE, {}, true, 0.5f};
+    return {"Audio.BACKGROUND",
+            SAMPLE_RATE,
+            {},
+            static_cast<int64_t>(engine::Synth::FrameCount(SAMPLE_RATE, kBar * kBars)),
+            true,
+            0.5f};
 }
 
 SynthesizedSound SoundBank::BuildMusic() {
-    // A calm loop in C: eight bars of I-vi-IV-V at 84 beats a minute, with a soft pad, a
-    // walking bass and a piano arpeggio; the ring of the last bar wraps onto the first.
-    constexpr float kBeat = 60.0f / 84.0f;
-    constexpr float kBar = 4.0f * kBeat;
-    constexpr int kBars = 8;
+    // A calm loop in C: eight bars of I-vi-IV-V, with a soft pad, a walking bass and a piano
+    // arpeggio; the ring of the last bar wraps onto the first.
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     Synth synth(SAMPLE_RATE, kBar * kBars + 2.0f);
     const std::vector<SynthPartial> pad = {
@@ -264,6 +282,7 @@ SynthesizedSound SoundBank::BuildMusic() {
     synth.Limit(0.7f);
     SynthesizedSound music = DescribeMusic();
     music.pcm = synth.ToPcm16();
+    music.frames = static_cast<int64_t>(music.pcm.size());
     return music;
 }
 

@@ -12,6 +12,8 @@ struct SynthesizedSound {
     std::string id;
     int sampleRate = 0;
     std::vector<int16_t> pcm;  // mono
+    // Length in samples, also when `pcm` is left out.
+    int64_t frames = 0;
     bool isLoop = false;
     float volume = 1.0f;
 };
@@ -24,8 +26,9 @@ public:
     static std::vector<SynthesizedSound> BuildEffects();
     // The background music, one seamless loop.
     static SynthesizedSound BuildMusic();
-    // What BuildEffects and BuildMusic make, in the same order, without the samples: for
-    // setting the sounds up while they are still being made.
+    // What BuildEffects and BuildMusic make, in the same order, with their lengths but without
+    // the samples: for setting the sounds up while they are still being made, or for a run
+    // that has no sound device to play them on.
     static std::vector<SynthesizedSound> DescribeEffects();
     static SynthesizedSound DescribeMusic();
     // One effect by id; an id outside the catalogue gives an empty sound.

@@ -81,6 +81,7 @@ TEST_F(RecordFileTest, EveryEventKindAndTheHeaderSurviveAFile) {
     const auto c = RecordFile::Read(path, error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->header.version, "1.2.3");
+    EXPECT_EQ(c->header.format, RecordFile::kFormat);
     EXPECT_EQ(c->header.seed, 4000000000u);
     EXPECT_EQ(c->header.clock.utc, header.clock.utc);
     EXPECT_EQ(c->header.clock.offsetMinutes, -330);
@@ -121,7 +122,9 @@ TEST_F(RecordFileTest, BrokenFilesAreRefusedWithTheLineAtFault) {
     const Case cases[] = {
         {{}, "is empty"},
         {{R"({"record":"other","format":1})"}, ":1: not a domino recording"},
-        {{R"({"record":"domino","format":2})"}, ":1: format 2 is not supported"},
+        {{R"({"record":"domino","format":3})"}, ":1: format 3 is not supported"},
+        {{R"({"record":"domino","format":0})"}, ":1: format 0 is not supported"},
+        {{R"({"record":"domino","format":"2"})"}, ":1: format \"2\" is not supported"},
         {{head, "{oops", move}, ":2: "},
         {{head, R"({"f":1,"key":"Hyper","down":true})", move}, ":2: unknown key Hyper"},
         {{head, R"({"f":1,"touch":1,"phase":"Wobbly","at":[1,2]})", move},

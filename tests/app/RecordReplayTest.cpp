@@ -12,6 +12,7 @@
 #include "app/Recorder.h"
 #include "app/Replayer.h"
 #include "app/StateDigest.h"
+#include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
 #include "platform/core/Scene.h"
@@ -26,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Its place depends on every click (where, and a random draw), on keys, pauses and the clock.
+// app/fixtures/mover-format1.rec is a recording of `session` below with this Mover: a change to
+// either makes that fixture diverge.
 class Mover : public engine::Behaviour {
 public:
     void Update() override {
@@ -51,6 +54,7 @@ struct GameRun {
         engine::Input::Reset();
         engine::Application::ClearQuit();
         engine::Random::InitState(seed);
+        Kavro::Pool::ClearAll();  // a player record left by another test would join the checksums
         clock.Apply();
         scene.CreateGameObject("Mover")->AddComponent<Mover>();
     }
@@ -95,9 +99,10 @@ protected:
         uint32_t sum = 0;
     };
     // `liveClicks`: a click is fed by hand before every frame, which the replay must drop.
-    Replayed Replay(bool liveClicks = false) {
+    Replayed Replay(bool liveClicks = false) { return ReplayFile(path, liveClicks); }
+    Replayed ReplayFile(const std::string& file, bool liveClicks = false) {
         std::string error;
-        auto replayer = app::Replayer::Load(path, error);
+        auto replayer = app::Replayer::Load(file, error);
         EXPECT_TRUE(replayer) << error;
         if (!replayer) return {};
         GameRun run(replayer->header().seed, replayer->header().clock);
@@ -111,12 +116,13 @@ protected:
                 app::StateDigest::Compute(run.scene)};
     }
 
-    std::vector<std::string> Lines() {
-        std::ifstream in(path);
+    static std::vector<std::string> Lines(const std::string& file) {
+        std::ifstream in(file);
         std::vector<std::string> lines;
         for (std::string l; std::getline(in, l);) lines.push_back(l);
         return lines;
     }
+    std::vector<std::string> Lines() { return Lines(path); }
     void Write(const std::vector<std::string>& lines) {
         std::ofstream out(path, std::ios::trunc);
         for (const auto& l : lines) out << l << "\n";
@@ -196,6 +202,49 @@ TEST_F(RecordReplayTest, ARunCutOffWithoutItsEndStillReplaysWhatWasRecorded) {
     const Replayed r = Replay();
     EXPECT_FALSE(r.divergedAt);
     EXPECT_EQ(r.frames, 136) << "played to the last recorded event, the pause after frame 136";
+}
+
+// Recordings made before the checksum's hash changed (format 1, FNV-1a) still replay, and are
+// still checked frame by frame; new ones are written in the latest format with its hash.
+TEST_F(RecordReplayTest, EachFormatIsCheckedWithItsOwnHash) {
+    const std::string old = std::string(DOMINO_TEST_DIR) + "/app/fixtures/mover-format1.rec";
+    const auto oldLines = Lines(old);
+    ASSERT_FALSE(oldLines.empty()) << old;
+    ASSERT_EQ(nlohmann::json::parse(oldLines[0])["format"], 1);
+    testing_support::LogCapture quiet;  // the fixture's version may not be this build's
+    Replayed r = ReplayFile(old);
+    ASSERT_TRUE(r.done);
+    EXPECT_FALSE(r.divergedAt) << "a format 1 recording verifies with the hash it was made with";
+    EXPECT_EQ(r.frames, 136);
+
+    // One old checksum changed (frame 40's) is caught there: format 1 sums are compared, not
+    // passed over.
+    auto lines = oldLines;
+    int changed = 0;
+    for (auto& l : lines) {
+        auto j = nlohmann::ordered_json::parse(l);
+        if (j.value("from", 0) != 31) continue;
+        std::string sums = j["sums"];
+        sums[9 * 8] = sums[9 * 8] == '0' ? '1' : '0';
+        j["sums"] = sums;
+        l = j.dump();
+        ++changed;
+    }
+    ASSERT_EQ(changed, 1);
+    Write(lines);
+    EXPECT_EQ(Replay().divergedAt, 40);
+
+    // A new recording says it is of the latest format; read as format 1, its checksums are
+    // another hash's, and the first frame already differs.
+    Record(session);
+    lines = Lines();
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["format"], app::RecordFile::kFormat);
+    EXPECT_NE(app::RecordFile::kFormat, 1);
+    r = Replay();
+    EXPECT_FALSE(r.divergedAt);
+    lines[0].replace(lines[0].find("\"format\":2"), 10, "\"format\":1");
+    Write(lines);
+    EXPECT_EQ(Replay().divergedAt, 1);
 }
 
 }  // namespace

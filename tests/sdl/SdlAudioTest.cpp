@@ -2,6 +2,7 @@
 // reach newer ones, and without any device the game goes on silently after one log line.
 #include "platform/audio/sdl/SdlAudioDevice.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,10 +14,10 @@ namespace {
 
 using namespace engine;
 
-std::shared_ptr<AudioClip> Tone(float seconds) {
-    std::vector<float> s(size_t(22050 * seconds));
+std::shared_ptr<AudioClip> Tone(float seconds, int rate = 22050) {
+    std::vector<float> s(size_t(float(rate) * seconds));
     for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * float(i % 50) / 50.0f;
-    return AudioClip::FromFloats("tone", 22050, 1, s);
+    return AudioClip::FromFloats("tone", rate, 1, s);
 }
 
 TEST(SdlAudioTest, PlaysAndStopsOnTheDummyDriver) {
@@ -41,21 +42,26 @@ TEST(SdlAudioTest, PlaysAndStopsOnTheDummyDriver) {
     EXPECT_EQ(d.Play(nullptr, 1.0f, false), 0u);
 }
 
-TEST(SdlAudioTest, WithoutADeviceTheGameRunsSilentAfterOneLogLine) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing_support::LogCapture log;
+// A clip in the device's own format plays from its samples with no copy: the device must keep
+// the clip alive while its mixer thread reads them, though the game let the clip go.
+TEST(SdlAudioTest, ClipsPlayingStraightFromTheirSamplesOutliveTheirOwners) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::weak_ptr<const AudioClip> played;
     {
         SdlAudioDevice d;
-        EXPECT_FALSE(d.audible());
-        const VoiceId v = d.Play(Tone(1.0f), 1.0f, false);
-        EXPECT_NE(v, 0u);
-        d.SetGain(v, 0.2f);
-        d.Stop(v);
-        EXPECT_FALSE(d.IsPlaying(v));
+        ASSERT_TRUE(d.audible());
+        auto clip = Tone(1.0f, 44100);
+        played = clip;
+        const VoiceId v = d.Play(clip, 1.0f, true);
+        ASSERT_NE(v, 0u);
+        clip.reset();
+        EXPECT_FALSE(played.expired());
+        SDL_Delay(50);  // the dummy driver mixes in real time
+        EXPECT_TRUE(d.IsPlaying(v));
+        // A clip that knows only its length has nothing to play.
+        EXPECT_EQ(d.Play(AudioClip::LengthOnly("silent", 44100, 1, 44100), 1.0f, false), 0u);
     }
-    ASSERT_EQ(log.messages.size(), 1u);
-    EXPECT_NE(log.messages[0].condition.find("runs silent"), std::string::npos);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(played.expired());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/input/Screen.h"
 #include "platform/render/PngFile.h"
@@ -169,6 +172,112 @@ TEST(SdlRendererTest, SmallPicturesShareBatchesAndStillShowTheirOwnPixels) {
     EXPECT_TRUE(Near(At(p, 45, 1545), {255, 255, 0}));
 }
 
+// A picture drawn at its own pixel size (a text line, an icon) is blitted rather than drawn as
+// triangles: it must still show exactly its own pixels (an atlas cell, not its neighbours), be
+// tinted and clipped, leave the next picture on its page untinted, and give the same pixels
+// off-screen and in a window that keeps its frame back.
+TEST(SdlRendererTest, APictureAtItsOwnSizeShowsItsPixelsOneToOne) {
+    PixelBuffer ramp(6, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) {
+            uint8_t* c = ramp.At(x, y);
+            c[0] = uint8_t(40 * x), c[1] = uint8_t(80 * y), c[2] = 200, c[3] = 255;
+        }
+    const auto draw = [&](engine::SdlRenderer& r) {
+        // Neither picture is the first on its atlas page, so each cell starts off its origin.
+        r.CreateTexture(Solid(5, 5, 9, 9, 9));
+        const auto pic = r.CreateTexture(ramp);
+        const auto white = r.CreateTexture(Solid(8, 8, 255, 255, 255));
+        const auto text = r.Text("Ad", {40, false});
+        r.BeginFrame(Color::black());
+        r.DrawTexture({100.6f, 1716.4f, 6, 3}, pic);  // to the nearest whole pixel
+        r.FillRect({200, 1700, 20, 20}, Color::white());
+        r.DrawTexture({207, 1709, 6, 3}, pic, Color(1, 0.5f, 1, 0.5f));
+        r.DrawTexture({300, 1700, 16, 16}, white);  // stretched: triangles, after a tint
+        r.PushClip({400, 1700, 3, 3});
+        r.DrawTexture({400, 1700, 6, 3}, pic);
+        r.PopClip();
+        r.DrawTexture({500, 1600, text.size.x, text.size.y}, text.texture, Color::red());
+        PixelBuffer out;
+        EXPECT_TRUE(r.ReadPixels(out));
+        r.EndFrame();
+        return out;
+    };
+    auto plain = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    auto window = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(plain && window);
+    window->set_presentOnChange(true);
+    const PixelBuffer p = draw(*plain);
+    ASSERT_EQ(p.width, 1080);
+    const auto rgb = [&](int x, int yFromTop) {
+        const uint8_t* c = p.At(x, yFromTop);
+        return Rgb{c[0], c[1], c[2]};
+    };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) {
+            // The top row of the picture is its top row on screen (1920 - 1719.4 = 200.6).
+            EXPECT_TRUE(Near(rgb(101 + x, 201 + y), {40 * x, 80 * y, 200}, 0)) << x << "," << y;
+            EXPECT_TRUE(
+                Near(rgb(207 + x, 208 + y), {(255 + 40 * x) / 2, (255 + 40 * y) / 2, 227}, 2))
+                << "tinted " << x << "," << y;
+        }
+    for (int x = 100; x <= 107; ++x) {  // nothing of the neighbours in the atlas
+        EXPECT_TRUE(Near(rgb(x, 200), {0, 0, 0}, 0)) << x;
+        EXPECT_TRUE(Near(rgb(x, 204), {0, 0, 0}, 0)) << x;
+    }
+    EXPECT_TRUE(Near(rgb(100, 202), {0, 0, 0}, 0));
+    EXPECT_TRUE(Near(rgb(107, 202), {0, 0, 0}, 0));
+    EXPECT_TRUE(Near(rgb(308, 212), {255, 255, 255}, 0));  // the page is not left tinted
+    EXPECT_TRUE(Near(rgb(402, 219), {80, 160, 200}, 0));   // inside the clip
+    EXPECT_TRUE(Near(rgb(403, 219), {0, 0, 0}, 0));        // outside it
+    int red = 0;
+    for (int y = 270; y < 320; ++y)
+        for (int x = 500; x < 560; ++x) red += Near(rgb(x, y), {255, 0, 0}, 8);
+    EXPECT_GT(red, 40);
+    EXPECT_EQ(draw(*window).rgba, p.rgba);
+}
+
+// A text line is blitted from copies of itself in the colours it is drawn in, a few kept at
+// once: a line in more colours in one frame than are kept, and colours changing frame after
+// frame (a fade), each show in their own colour, off-screen and in a window alike.
+TEST(SdlRendererTest, ALineOfTextShowsInEveryColourItIsDrawnIn) {
+    const Color colours[] = {Color::red(),    Color::green(), Color::blue(),
+                             Color::yellow(), Color(1, 0, 1), Color(0, 1, 1)};
+    constexpr int kColours = 6;
+    auto plain = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    auto window = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(plain && window);
+    window->set_presentOnChange(true);
+    for (int frame = 0; frame < kColours; ++frame) {
+        PixelBuffer shots[2];
+        for (int k = 0; k < 2; ++k) {
+            engine::SdlRenderer& r = k == 0 ? *plain : *window;
+            r.BeginFrame(Color::black());
+            for (int i = 0; i < kColours; ++i) {
+                const auto t = r.Text("Ad", {60, true});
+                r.DrawTexture({100.0f + 150 * i, 1700, t.size.x, t.size.y}, t.texture,
+                              colours[(i + frame) % kColours]);
+            }
+            EXPECT_TRUE(r.ReadPixels(shots[k]));
+            r.EndFrame();
+        }
+        EXPECT_EQ(shots[1].rgba, shots[0].rgba) << "frame " << frame;
+        for (int i = 0; i < kColours; ++i) {
+            const Color c = colours[(i + frame) % kColours];
+            const Rgb want{int(c.r * 255), int(c.g * 255), int(c.b * 255)};
+            int inColour = 0, opaque = 0;
+            for (int y = 150; y < 230; ++y)
+                for (int x = 100 + 150 * i; x < 240 + 150 * i; ++x) {
+                    const uint8_t* px = shots[0].At(x, y);
+                    inColour += Near({px[0], px[1], px[2]}, want, 8);
+                    opaque += px[3] == 255;
+                }
+            EXPECT_GT(inColour, 200) << "frame " << frame << ", line " << i;
+            EXPECT_EQ(opaque, 80 * 140) << "a screenshot is opaque everywhere";
+        }
+    }
+}
+
 // A window that presents only what changed: the same frame again reaches neither SDL nor the
 // screen, while any change to the clear, a clip, a draw, a picture or a text line does, and the
 // frames it draws have the pixels of a renderer that draws everything.
@@ -269,11 +378,17 @@ TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
     // The first frame carries the window's one-pixel check of its back buffer.
     draw(*window, picW, 0, Color::white());
     window->EndFrame();
+    int wholeCalls = 0;
     for (const Step& s : steps) {
         draw(*window, picW, s.x, s.tint);
         window->EndFrame();
         ASSERT_TRUE(window->presented());
         EXPECT_LE(window->stats().redrawn, s.most) << s.x;
+        // The far picture lies outside what changed: its draw is left out.
+        if (s.most >= 1.0f)
+            wholeCalls = window->stats().drawCalls;
+        else
+            EXPECT_LT(window->stats().drawCalls, wholeCalls) << s.x;
         PixelBuffer shown, expected;
         ASSERT_TRUE(window->ReadPixels(shown));
         draw(*plain, picP, s.x, s.tint);
@@ -282,6 +397,88 @@ TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
         EXPECT_EQ(shown.rgba, expected.rgba) << s.x;
     }
     EXPECT_GT(window->stats().redrawn, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Frames that differ in which quads they hold, in their order or in a picture's pixels are drawn
+// again only around what changed, in a few separate areas, and show what a full draw shows.
+TEST(SdlRendererTest, OnChangeQuadsAddedRemovedOrReorderedAreDrawnOnlyWhereTheyAre) {
+    auto window = engine::SdlRenderer::CreateSoftware(540, 960);
+    auto plain = engine::SdlRenderer::CreateSoftware(540, 960);
+    ASSERT_TRUE(window && plain);
+    window->set_presentOnChange(true);
+    using Pictures = std::map<char, engine::TextureHandle>;
+    const auto make = [](engine::SdlRenderer& r) {
+        return Pictures{{'a', r.CreateTexture(Solid(16, 16, 200, 40, 40))},
+                        {'b', r.CreateTexture(Solid(16, 16, 40, 200, 40))},
+                        {'c', r.CreateTexture(Solid(16, 16, 40, 40, 200))},
+                        // Too big for an atlas page: a texture of its own.
+                        {'s', r.CreateTexture(Solid(600, 600, 250, 250, 0))}};
+    };
+    Pictures picsW = make(*window), picsP = make(*plain);
+    struct Item {
+        char pic;
+        float x, y;
+    };
+    using Action = std::function<void(engine::SdlRenderer&, Pictures&)>;
+    struct Step {
+        const char* what;
+        std::vector<Item> items;
+        float most;  // share of the window drawn at most
+        Action before = nullptr;
+    };
+    const std::vector<Item> base = {{'a', 100, 100}, {'b', 180, 140}, {'c', 800, 1700}};
+    const Step steps[] = {
+        {"first", base, 1.0f},
+        {"a quad put in between",
+         {{'a', 100, 100}, {'c', 140, 160}, {'b', 180, 140}, {'c', 800, 1700}},
+         0.05f},
+        {"taken away again", base, 0.05f},
+        {"drawn in front instead of behind",
+         {{'b', 180, 140}, {'a', 100, 100}, {'c', 800, 1700}},
+         0.05f},
+        {"two changes far apart", {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}}, 0.05f},
+        {"a picture given new pixels",
+         {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}},
+         0.05f,
+         [](engine::SdlRenderer& r, Pictures& p) {
+             r.UpdateTexture(p['b'], Solid(16, 16, 250, 250, 250));
+         }},
+        {"a big picture",
+         {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}, {'s', 500, 900}},
+         0.05f},
+        {"let go, and a new one drawn where it was",
+         {{'b', 180, 140}, {'a', 110, 100}, {'c', 790, 1700}, {'s', 500, 900}},
+         0.05f,
+         [](engine::SdlRenderer& r, Pictures& p) {
+             r.DestroyTexture(p['s']);
+             p['s'] = r.CreateTexture(Solid(600, 600, 0, 250, 250));
+         }},
+    };
+    const auto draw = [](engine::SdlRenderer& r, Pictures& pics, const Step& s) {
+        if (s.before) s.before(r, pics);
+        r.BeginFrame(Color::FromHex(0x204060));
+        r.FillRect({0, 0, 1080, 400}, Color(1, 1, 1, 0.5f));
+        for (const Item& i : s.items) r.DrawTexture({i.x, i.y, 120, 120}, pics[i.pic]);
+    };
+    // The first frame carries the window's one-pixel check of its back buffer.
+    draw(*window, picsW, steps[0]);
+    window->EndFrame();
+    for (const Step& s : steps) {
+        draw(*window, picsW, s);
+        window->EndFrame();
+        ASSERT_TRUE(window->presented()) << s.what;
+        EXPECT_LE(window->stats().redrawn, s.most) << s.what;
+        PixelBuffer shown, expected;
+        ASSERT_TRUE(window->ReadPixels(shown));
+        draw(*plain, picsP, s);
+        ASSERT_TRUE(plain->ReadPixels(expected));
+        plain->EndFrame();
+        EXPECT_EQ(shown.rgba, expected.rgba) << s.what;
+    }
 }
 
 }  // namespace

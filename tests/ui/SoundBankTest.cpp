@@ -131,6 +131,26 @@ TEST_F(SoundBankTest, EveryCatalogueIdHasAShortCleanClip) {
     EXPECT_EQ(SoundBank::BuildEffect("Audio.STREAK_PIANO_11").pcm.size(), 0u);
 }
 
+// A run without a sound device sets the sounds up from their descriptions alone; what the game
+// does next depends on how long each plays, so those lengths must be the rendered ones.
+TEST_F(SoundBankTest, DescriptionsGiveTheRenderedLengthsInTheSameOrder) {
+    const std::vector<SynthesizedSound> described = SoundBank::DescribeEffects();
+    const std::vector<SynthesizedSound> built = SoundBank::BuildEffects();
+    ASSERT_EQ(described.size(), built.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+        SCOPED_TRACE(built[i].id);
+        EXPECT_EQ(described[i].id, built[i].id);
+        EXPECT_TRUE(described[i].pcm.empty());
+        EXPECT_EQ(described[i].frames, static_cast<int64_t>(built[i].pcm.size()));
+        EXPECT_EQ(built[i].frames, static_cast<int64_t>(built[i].pcm.size()));
+        EXPECT_EQ(described[i].isLoop, built[i].isLoop);
+        EXPECT_EQ(described[i].volume, built[i].volume);
+    }
+    // The music is cut to its loop after rendering, shorter than the buffer it was made in.
+    const SynthesizedSound music = SoundBank::BuildMusic();
+    EXPECT_EQ(SoundBank::DescribeMusic().frames, static_cast<int64_t>(music.pcm.size()));
+}
+
 TEST_F(SoundBankTest, EveryTwoClipsSoundDifferent) {
     std::vector<std::pair<std::string, std::vector<double>>> prints;
     for (const auto& [id, s] : s_Effects) prints.emplace_back(id, Fingerprint(s.pcm));

@@ -18,6 +18,7 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<
       m_Frequency(frequency),
       m_Channels(channels),
       m_Data(std::move(samples)),
+      m_Frames(int64_t(m_Data.size()) / m_Channels),
       m_Id(++s_NextClipId) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, int channels,
@@ -39,6 +40,14 @@ std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int frequency, i
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::LengthOnly(std::string name, int frequency, int channels,
+                                                 int64_t frames) {
+    auto clip = Create(std::move(name), frequency, channels, {});
+    if (clip->frequency() == frequency && clip->channels() == channels)
+        clip->m_Frames = std::max<int64_t>(0, frames);
+    return clip;
+}
+
 void AudioClip::Fill(std::vector<int16_t> samples) {
     if (m_Ready) return;
     m_Ready = true;
@@ -48,6 +57,7 @@ void AudioClip::Fill(std::vector<int16_t> samples) {
         return;
     }
     m_Data = std::move(samples);
+    m_Frames = int64_t(m_Data.size()) / m_Channels;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloats(std::string name, int frequency, int channels,

@@ -16,6 +16,10 @@ public:
                                              std::vector<int16_t> samples);
     // A clip whose samples are still being made: silent, with no length, until Fill.
     static std::shared_ptr<AudioClip> Pending(std::string name, int frequency, int channels);
+    // A clip of `frames` sample frames whose samples were never made, for a run with no sound
+    // device: it lasts as long as the sound would, so what the game does with it is the same.
+    static std::shared_ptr<AudioClip> LengthOnly(std::string name, int frequency, int channels,
+                                                 int64_t frames);
     // Gives a pending clip its samples (main thread; a clip already filled keeps its own).
     void Fill(std::vector<int16_t> samples);
     bool ready() const { return m_Ready; }
@@ -27,9 +31,13 @@ public:
     int frequency() const { return m_Frequency; }
     int channels() const { return m_Channels; }
     // Sample frames (one sample per channel each).
-    int64_t samples() const { return m_Channels ? int64_t(m_Data.size()) / m_Channels : 0; }
+    int64_t samples() const { return m_Frames; }
     float length() const { return m_Frequency ? float(samples()) / m_Frequency : 0.0f; }
+    // Empty for a length-only clip.
     const std::vector<int16_t>& data() const { return m_Data; }
+    bool hasSamples() const {
+        return m_Frames > 0 && int64_t(m_Data.size()) == m_Frames * m_Channels;
+    }
     // Unique per clip for the process; backends cache converted sound by it.
     uint64_t id() const { return m_Id; }
 
@@ -39,6 +47,7 @@ private:
     int m_Frequency;
     int m_Channels;
     std::vector<int16_t> m_Data;
+    int64_t m_Frames;
     uint64_t m_Id;
     bool m_Ready = true;
 };

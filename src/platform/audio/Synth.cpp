@@ -58,8 +58,12 @@ struct XorShift {
 }  // namespace
 
 Synth::Synth(int sampleRate, float seconds)
-    : m_SampleRate(std::max(1, sampleRate)),
-      m_Samples(static_cast<size_t>(std::max(0.0f, seconds) * m_SampleRate + 0.5f), 0.0f) {}
+    : m_SampleRate(std::max(1, sampleRate)), m_Samples(FrameCount(sampleRate, seconds), 0.0f) {}
+
+size_t Synth::FrameCount(int sampleRate, float seconds) {
+    return static_cast<size_t>(
+        std::floor(std::max(0.0f, seconds) * static_cast<float>(std::max(1, sampleRate)) + 0.5f));
+}
 
 int Synth::IndexOf(float t) const {
     return static_cast<int>(std::floor(t * static_cast<float>(m_SampleRate) + 0.5f));

@@ -2,6 +2,7 @@
 // PCM buffer, so that every sound of a game can be made in code at start-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct SynthPartial {
 class Synth {
 public:
     Synth(int sampleRate, float seconds);
+    // Sample frames in a buffer of `seconds`, as the constructor and WrapTail size it: the
+    // length of a sound can be known without rendering it.
+    static std::size_t FrameCount(int sampleRate, float seconds);
 
     int sampleRate() const { return m_SampleRate; }
     float seconds() const { return static_cast<float>(m_Samples.size()) / m_SampleRate; }

@@ -1,8 +1,6 @@
 // The HTTP client over libcurl's multi interface: transfers advance in Poll, never blocking.
 #include "platform/web/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/app/Log.h"
+#include "platform/web/CurlLibrary.h"
 
 namespace engine {
 
@@ -32,30 +31,42 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        // A transfer has handles only once the library is open.
+        if (easy) CurlLibrary::Get()->easy_cleanup(easy);
+        if (headerList) CurlLibrary::Get()->slist_free_all(headerList);
     }
 };
 
 struct Client {
+    const CurlLibrary* curl = nullptr;  // opened by the first request for the network
     CURLM* multi = nullptr;
+    bool tried = false;
     WebRequest::Id nextId = 1;
     std::unordered_map<WebRequest::Id, std::unique_ptr<Transfer>> active;
     // Requests that ended without reaching curl, called back at the next Poll in start order.
     std::vector<WebRequest::Id> failedAtStart;
     bool offline = false;
 
-    Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    // The multi handle, made on first use; null when libcurl is not there.
+    CURLM* Network() {
+        if (!tried) {
+            tried = true;
+            curl = CurlLibrary::Get();
+            if (curl && curl->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
+                multi = curl->multi_init();
+        }
+        return multi;
+    }
+    void Remove(CURL* easy) const {
+        if (easy && multi) curl->multi_remove_handle(multi, easy);
     }
     ~Client() {
-        for (auto& [id, t] : active) {
-            if (t->easy && multi) curl_multi_remove_handle(multi, t->easy);
-        }
+        for (auto& [id, t] : active) Remove(t->easy);
         active.clear();
-        if (multi) curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        if (multi) {
+            curl->multi_cleanup(multi);
+            curl->global_cleanup();
+        }
     }
 };
 
@@ -121,10 +132,10 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-void Classify(Transfer& t, CURLcode code) {
+void Classify(const CurlLibrary& curl, Transfer& t, CURLcode code) {
     WebResponse& r = t.response;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     if (code == CURLE_OK) {
         if (status >= 200 && status < 300) {
@@ -141,7 +152,7 @@ void Classify(Transfer& t, CURLcode code) {
         r.body.clear();
         return;
     }
-    const std::string detail = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
+    const std::string detail = t.errorBuffer[0] ? t.errorBuffer : curl.easy_strerror(code);
     switch (code) {
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_UNSUPPORTED_PROTOCOL:  // also what an answer that is not HTTP gives
@@ -180,28 +191,29 @@ WebRequest::Id Start(const char* method, const std::string& url, std::string* bo
     };
     if (c.offline) return failNow("offline");
     if (!IsWebUrl(url)) return failNow("not an http or https URL");
-    if (!c.multi) return failNow("no HTTP client");
-    t->easy = curl_easy_init();
+    if (!c.Network()) return failNow("no HTTP client");
+    const CurlLibrary& curl = *c.curl;
+    t->easy = curl.easy_init();
     if (!t->easy) return failNow("no HTTP client");
 
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(e, CURLOPT_MAXREDIRS, 3L);
+    curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     const long timeoutMs = std::max(1L, static_cast<long>(options.timeoutSeconds * 1000.0));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl.easy_setopt(e, CURLOPT_HEADERDATA, t.get());
 
     bool hasContentType = false;
     for (const auto& [name, value] : options.headers) {
@@ -214,23 +226,23 @@ WebRequest::Id Start(const char* method, const std::string& url, std::string* bo
             value.find_first_of("\r\n") != std::string::npos) {
             return failNow("bad header " + name);
         }
-        t->headerList = curl_slist_append(t->headerList, (name + ": " + value).c_str());
+        t->headerList = curl.slist_append(t->headerList, (name + ": " + value).c_str());
     }
     if (body) {
         if (!hasContentType) {
-            t->headerList = curl_slist_append(t->headerList, "Content-Type: application/json");
+            t->headerList = curl.slist_append(t->headerList, "Content-Type: application/json");
         }
         // No "100 continue" round trip before the body.
-        t->headerList = curl_slist_append(t->headerList, "Expect:");
+        t->headerList = curl.slist_append(t->headerList, "Expect:");
         t->postBody = std::move(*body);
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+        curl.easy_setopt(e, CURLOPT_POST, 1L);
+        curl.easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.data());
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(t->postBody.size()));
     }
-    if (t->headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
+    if (t->headerList) curl.easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
 
-    if (curl_multi_add_handle(c.multi, e) != CURLM_OK) return failNow("no HTTP client");
+    if (curl.multi_add_handle(c.multi, e) != CURLM_OK) return failNow("no HTTP client");
     c.active.emplace(id, std::move(t));
     return id;
 }
@@ -267,16 +279,14 @@ void WebRequest::Cancel(Id id) {
     Client& c = TheClient();
     const auto it = c.active.find(id);
     if (it == c.active.end()) return;
-    if (it->second->easy) curl_multi_remove_handle(c.multi, it->second->easy);
+    c.Remove(it->second->easy);
     c.active.erase(it);
     std::erase(c.failedAtStart, id);
 }
 
 void WebRequest::CancelAll() {
     Client& c = TheClient();
-    for (auto& [id, t] : c.active) {
-        if (t->easy) curl_multi_remove_handle(c.multi, t->easy);
-    }
+    for (auto& [id, t] : c.active) c.Remove(t->easy);
     c.active.clear();
     c.failedAtStart.clear();
 }
@@ -294,18 +304,18 @@ void WebRequest::Poll() {
     c.failedAtStart.clear();
 
     int running = 0;
-    curl_multi_perform(c.multi, &running);
+    if (c.multi) c.curl->multi_perform(c.multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(c.multi, &left)) {
+    while (CURLMsg* msg = c.multi ? c.curl->multi_info_read(c.multi, &left) : nullptr) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* raw = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+        c.curl->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
         const CURLcode code = msg->data.result;
-        curl_multi_remove_handle(c.multi, msg->easy_handle);
+        c.curl->multi_remove_handle(c.multi, msg->easy_handle);
         if (!raw) continue;
         auto it = c.active.find(raw->id);
         if (it == c.active.end()) continue;
-        Classify(*raw, code);
+        Classify(*c.curl, *raw, code);
         ended.push_back(std::move(it->second));
         c.active.erase(it);
     }

@@ -86,6 +86,31 @@ TEST_F(AudioSourceTest, PlaysForTheClipsLengthUnlessLooping) {
     EXPECT_EQ(sounding, 1);
 }
 
+// Without a sound device the samples are never made: a clip that only knows its length plays
+// exactly as long as one with samples, and a sound device would have nothing to play.
+TEST_F(AudioSourceTest, LengthOnlyClipsPlayForTheirLength) {
+    auto silent = AudioClip::LengthOnly("beep", 1000, 1, 500);
+    EXPECT_TRUE(silent->ready());
+    EXPECT_FALSE(silent->hasSamples());
+    EXPECT_TRUE(silent->data().empty());
+    EXPECT_EQ(silent->samples(), 500);
+    EXPECT_FLOAT_EQ(silent->length(), 0.5f);
+    EXPECT_TRUE(AudioClip::Create("beep", 1000, 1, std::vector<int16_t>(500, 1))->hasSamples());
+    AudioSource* once = MakeSource(0.5f);
+    once->clip = silent;
+    once->Play();
+    Frames(10);
+    EXPECT_TRUE(once->isPlaying());
+    Frames(30);  // 0.67 s
+    EXPECT_FALSE(once->isPlaying());
+    {
+        testing_support::LogCapture log;
+        EXPECT_EQ(AudioClip::LengthOnly("bad", 0, 1, 500)->samples(), 0);
+        EXPECT_EQ(AudioClip::LengthOnly("bad", 1000, 3, 500)->samples(), 0);
+    }
+    EXPECT_EQ(AudioClip::LengthOnly("negative", 1000, 1, -5)->samples(), 0);
+}
+
 // Sounds still being made when the scene starts: music asked for early starts once its samples
 // arrive, a short sound asked for early is skipped, and a stop in between cancels the start.
 TEST_F(AudioSourceTest, ClipsMadeLaterStartLoopsWhenReady) {

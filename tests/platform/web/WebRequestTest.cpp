@@ -1,6 +1,7 @@
 // The web client against real servers on 127.0.0.1: answers, refusals, garbage, silence.
 #include "platform/web/WebRequest.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -121,6 +122,27 @@ protected:
     testing_support::LocalHttpServer server;
     testing_support::LogCapture logs;  // failures warn; keep the test output clean
 };
+
+// Most runs never go online: polling, and requests that fail before the network (offline, not a
+// web URL), leave libcurl unloaded; the first real request opens it and is answered.
+TEST_F(WebRequestTest, TheHttpLibraryLoadsOnlyForTheFirstRequestThatGoesOnline) {
+    const auto loaded = [] {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+        if (handle) dlclose(handle);
+        return handle != nullptr;
+    };
+    if (loaded()) GTEST_SKIP() << "an earlier test of this process went online";
+    WebRequest::Poll();
+    WebRequest::set_offline(true);
+    EXPECT_EQ(Fetch(server.Url("/time")).error, "offline");
+    WebRequest::set_offline(false);
+    EXPECT_EQ(Fetch("ftp://127.0.0.1/x").error, "not an http or https URL");
+    EXPECT_FALSE(loaded());
+    const WebResponse r = Fetch(server.Url("/time"));
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(r.result, WebResult::Success);
+    EXPECT_EQ(r.body, "1767607200");
+}
 
 TEST_F(WebRequestTest, GetSendsHeadersAndReturnsTheAnswer) {
     WebRequestOptions options;

@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class SdlMixerLibrary;
+
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kVoices = 32;
@@ -29,9 +31,10 @@ public:
     bool audible() const override { return m_Open; }
 
 private:
-    Mix_Chunk* Chunk(const AudioClip& clip);
+    Mix_Chunk* Chunk(const std::shared_ptr<const AudioClip>& clip);
     int ChannelOf(VoiceId voice) const;
 
+    const SdlMixerLibrary* m_Mix = nullptr;
     bool m_Open = false;
     bool m_Subsystem = false;  // SDL's audio subsystem is up (also when no device opened)
     int m_Rate = 0;
@@ -39,8 +42,9 @@ private:
     int m_Channels = 0;
     NullAudioDevice m_Silent;  // stands in when no device opened
     struct Converted {
-        std::weak_ptr<const AudioClip> source;
-        std::vector<uint8_t> bytes;
+        // Held: a chunk in the device's format plays straight from the clip's samples.
+        std::shared_ptr<const AudioClip> source;
+        std::vector<uint8_t> bytes;  // empty unless the clip had to be converted
         Mix_Chunk* chunk = nullptr;
     };
     std::unordered_map<uint64_t, Converted> m_Chunks;

@@ -12,6 +12,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/sdl/SdlAtlas.h"
 #include "platform/render/sdl/SdlFrameRecord.h"
+#include "platform/render/sdl/SdlSubBufferPresent.h"
 #include "platform/render/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -23,9 +24,16 @@ constexpr uint8_t kMark[3] = {3, 251, 7};
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+SDL_BlendMode SdlBlend(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD
+           : b == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                    : SDL_BLENDMODE_BLEND;
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer(windowRenderer, nullptr) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer(windowRenderer, nullptr) {
+    m_SubPresent = std::make_unique<SdlSubBufferPresent>(windowRenderer);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
     : m_Renderer(renderer),
@@ -35,6 +43,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
       m_Frame(std::make_unique<SdlFrameRecord>()),
       m_Shown(std::make_unique<SdlFrameRecord>()) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    m_Software =
+        SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_Viewport = viewport();
     if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
 }
@@ -92,6 +103,7 @@ Rect SdlRenderer::viewport() const {
 void SdlRenderer::BeginFrame(Color clear) {
     m_BatchVertices.clear();
     m_BatchIndices.clear();
+    m_BatchStamps.clear();
     m_Stats.quads = 0;
     m_Stats.drawCalls = 0;
     m_Stats.textUploads = 0;
@@ -114,6 +126,7 @@ void SdlRenderer::BeginFrame(Color clear) {
                     m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
     m_Recording = m_PresentOnChange;
     m_Committed = false;
+    m_PartialInBackBuffer = false;
     if (m_Recording && m_BackBuffer == BackBuffer::Marked) CheckMark();
     if (!m_Recording) ClearOutput(*m_Frame);
 }
@@ -186,15 +199,45 @@ void SdlRenderer::Play(const SdlDrawOp& op, const SdlFrameRecord& f) {
         return;
     }
     if (m_PlayClipEmpty) return;
-    const SDL_BlendMode mode = op.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                               : op.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
-                                                               : SDL_BLENDMODE_BLEND;
+    if (op.copy) {
+        Copy(op, f.vertices.data() + op.firstVertex);
+        return;
+    }
+    const SDL_BlendMode mode = SdlBlend(op.blend);
     if (op.texture)
         SDL_SetTextureBlendMode(op.texture, mode);
     else
         SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+    const int* indices = f.indices.data() + op.firstIndex;
+    int count = int(op.indexCount);
+    // Drawing part of the window, the quads wholly outside it are left out: each costs the
+    // rasterizer its setup even where the clip leaves none of its pixels.
+    if (m_Recording) {
+        const SDL_Rect area{m_Area[0], m_Area[1], m_Area[2], m_Area[3]};
+        if (f.QuadsTouching(op, area, m_PlayIndices)) {
+            if (m_PlayIndices.empty()) return;
+            indices = m_PlayIndices.data();
+            count = int(m_PlayIndices.size());
+        }
+    }
     SDL_RenderGeometry(m_Renderer, op.texture, f.vertices.data() + op.firstVertex,
-                       int(op.vertexCount), f.indices.data() + op.firstIndex, int(op.indexCount));
+                       int(op.vertexCount), indices, count);
+    ++m_Stats.drawCalls;
+}
+
+void SdlRenderer::Copy(const SdlDrawOp& op, const SDL_Vertex* v) {
+    const int x = int(v[0].position.x), y = int(v[0].position.y);
+    const int w = int(v[2].position.x) - x, h = int(v[2].position.y) - y;
+    const SDL_Rect src{int(v[0].tex_coord.x), int(v[0].tex_coord.y), w, h};
+    const SDL_Rect dst{x, y, w, h};
+    // The vertices keep the tint also when the picture holds it, so that a frame in another
+    // colour never compares equal to the one on screen.
+    const SDL_Color c = op.tinted ? SDL_Color{255, 255, 255, 255} : v[0].color;
+    SDL_SetTextureBlendMode(op.texture, SdlBlend(op.blend));
+    SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(op.texture, c.a);
+    // Geometry takes its colour from its vertices alone, so the tint need not be undone.
+    SDL_RenderCopy(m_Renderer, op.texture, &src, &dst);
     ++m_Stats.drawCalls;
 }
 
@@ -224,28 +267,38 @@ bool SdlRenderer::KeepPicture(int width, int height) {
     return true;
 }
 
-void SdlRenderer::Commit(const SDL_Rect* area) {
+void SdlRenderer::Commit(const std::vector<SDL_Rect>* areas) {
     if (!m_Recording || m_Committed) return;
     Flush();
     const Vector2 out = outputSize();
     const int w = int(out.x), h = int(out.y);
+    const SDL_Rect whole{0, 0, w, h};
     if (KeepPicture(w, h)) {
         if (m_BackBuffer != BackBuffer::Kept) SDL_SetRenderTarget(m_Renderer, m_Picture);
-        const SDL_Rect whole{0, 0, w, h};
-        const SDL_Rect& a = area && m_PictureValid ? *area : whole;
-        m_Area[0] = a.x, m_Area[1] = a.y, m_Area[2] = a.w, m_Area[3] = a.h;
-        m_Stats.redrawn = float(double(a.w) * a.h / (double(w) * h));
+        const bool partial = areas && m_PictureValid;
+        m_PartialInBackBuffer = partial && m_BackBuffer == BackBuffer::Kept;
+        const std::vector<SDL_Rect> all{whole};
+        const std::vector<SDL_Rect>& drawn = partial ? *areas : all;
+        double share = 0.0;
         m_Committed = true;
-        ClearOutput(*m_Frame);
-    } else {
-        // Straight to the window, as a renderer that keeps nothing back.
-        m_Recording = false;
-        ClearOutput(*m_Frame);
-        m_Recording = true;
-        m_Committed = true;
-        m_Area[0] = 0, m_Area[1] = 0, m_Area[2] = w, m_Area[3] = h;
-        m_Stats.redrawn = 1.0f;
+        // Each area is drawn whole, the frame's every op clipped to it, so areas that overlap
+        // give the same pixels twice.
+        for (const SDL_Rect& a : drawn) {
+            m_Area[0] = a.x, m_Area[1] = a.y, m_Area[2] = a.w, m_Area[3] = a.h;
+            share += double(a.w) * a.h / (double(w) * h);
+            ClearOutput(*m_Frame);
+            for (const SdlDrawOp& op : m_Frame->ops) Play(op, *m_Frame);
+        }
+        m_Stats.redrawn = float(share);
+        return;
     }
+    // Straight to the window, as a renderer that keeps nothing back.
+    m_Recording = false;
+    ClearOutput(*m_Frame);
+    m_Recording = true;
+    m_Committed = true;
+    m_Area[0] = 0, m_Area[1] = 0, m_Area[2] = w, m_Area[3] = h;
+    m_Stats.redrawn = 1.0f;
     for (const SdlDrawOp& op : m_Frame->ops) Play(op, *m_Frame);
 }
 
@@ -256,14 +309,14 @@ void SdlRenderer::EndFrame() {
         draw = m_Committed || m_Changed || !m_Frame->Same(*m_Shown);
         if (draw && !m_Committed) {
             const Vector2 out = outputSize();
-            SDL_Rect area{0, 0, 0, 0};
-            const bool partial = !m_Changed && m_PictureValid &&
-                                 m_Frame->ChangedArea(*m_Shown, int(out.x), int(out.y), area);
+            const bool partial =
+                !m_Changed && m_PictureValid &&
+                m_Frame->ChangedAreas(*m_Shown, int(out.x), int(out.y), m_ChangedAreas);
             // What changed lies outside the output: the picture on screen stays right.
-            if (partial && (area.w <= 0 || area.h <= 0))
+            if (partial && m_ChangedAreas.empty())
                 draw = false;
             else
-                Commit(partial ? &area : nullptr);
+                Commit(partial ? &m_ChangedAreas : nullptr);
         }
         if (draw && m_Committed && !m_PictureFailed) {
             if (m_BackBuffer != BackBuffer::Kept) {
@@ -288,7 +341,11 @@ void SdlRenderer::EndFrame() {
     m_Changed = false;
     m_Text->EndFrame();
     m_Stats.textures = static_cast<int>(m_Textures.size());
-    if (draw) SDL_RenderPresent(m_Renderer);
+    // Only the changed areas go to the screen when the back buffer holds the rest.
+    if (draw && m_PartialInBackBuffer && m_SubPresent && m_SubPresent->available())
+        m_SubPresent->Present(m_ChangedAreas.data(), int(m_ChangedAreas.size()));
+    else if (draw)
+        SDL_RenderPresent(m_Renderer);
     m_Presented = draw;
 }
 
@@ -303,19 +360,24 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
         Log::Error(std::string("reading the frame back failed: ") + SDL_GetError());
         return false;
     }
+    // The frame is opaque, but SDL's fast blit of a picture leaves the alpha a step short of
+    // full where it blends, and a screenshot would show those pixels see-through.
+    if (m_Software)
+        for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return true;
 }
 
 TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth) {
     if (pixels.empty()) return kNoTexture;
-    // An atlas page the frame already draws from may change: what came before goes first.
-    Commit();
-    m_Changed = true;
+    // A new cell goes where no picture was, with padding that keeps its neighbours' filtering
+    // off it (cells are never reused), and it has a stamp no drawn quad has: neither what
+    // the frame holds so far nor the picture on screen needs drawing again.
     Texture t;
     if (m_Atlas->Place(pixels, smooth, t.texture, t.uv)) {
         t.inAtlas = true;
         t.width = pixels.width;
         t.height = pixels.height;
+        t.stamp = ++m_NextStamp;
         m_Textures[++m_Next] = t;
         m_Stats.textures = static_cast<int>(m_Textures.size());
         return m_Next;
@@ -325,7 +387,6 @@ TextureHandle SdlRenderer::CreateTexture(const PixelBuffer& pixels, bool smooth)
 
 TextureHandle SdlRenderer::CreateStandalone(const PixelBuffer& pixels, bool smooth) {
     if (pixels.empty()) return kNoTexture;
-    m_Changed = true;
     SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);
     if (!t) {
@@ -335,19 +396,22 @@ TextureHandle SdlRenderer::CreateStandalone(const PixelBuffer& pixels, bool smoo
     SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    m_Textures[++m_Next] = {t, {0, 0, 1, 1}, false, pixels.width, pixels.height, smooth};
+    m_Textures[++m_Next] = {t,      {0, 0, 1, 1}, false, pixels.width, pixels.height,
+                            smooth, ++m_NextStamp};
     m_Stats.textures = static_cast<int>(m_Textures.size());
     return m_Next;
 }
 
 void SdlRenderer::UpdateTexture(TextureHandle texture, const PixelBuffer& pixels) {
+    // Quads of the old pixels already in the frame show them.
     Flush();
     Commit();
-    m_Changed = true;
     auto it = m_Textures.find(texture);
     if (it == m_Textures.end() || pixels.empty()) return;
     Texture& t = it->second;
     if (t.width == pixels.width && t.height == pixels.height) {
+        // The quads drawn from it differ from those on screen from now on.
+        t.stamp = ++m_NextStamp;
         if (t.inAtlas)
             m_Atlas->Update(t.texture, t.uv, pixels);
         else
@@ -368,10 +432,12 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = m_Textures.find(texture);
     if (it == m_Textures.end()) return;
     if (it->second.texture == m_BatchTexture) Flush();
-    // Draws kept back may use it.
-    Commit();
-    m_Changed = true;
-    if (!it->second.inAtlas) SDL_DestroyTexture(it->second.texture);
+    // Draws kept back may use it. The frame on screen may hold its quads: their stamp is no
+    // other picture's, so they count as changed wherever they no longer are.
+    if (!it->second.inAtlas) {
+        Commit();
+        SDL_DestroyTexture(it->second.texture);
+    }
     m_Textures.erase(it);
 }
 
@@ -403,6 +469,10 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     // 1080x100 banner strip took about 0.8 ms); an upright opaque rectangle of one colour
     // covers the same pixels through its rectangle fill, a small part of that.
     if (m_Surface && !m_Recording && FillUpright(q)) return;
+    // A textured triangle is filled pixel by pixel too (the banner's text line took about
+    // 0.5 ms); a picture at its own pixel size is a straight blit. Off-screen and in a window
+    // alike, so that both give the same pixels.
+    if (m_Software && CopyUpright(q)) return;
     // SDL's software renderer (2.26) draws large textured triangles wrongly, and can crash
     // inside them: a stretched picture is drawn there as a grid of smaller pieces.
     constexpr float kMaxSpan = 240.0f;
@@ -488,14 +558,73 @@ bool SdlRenderer::FillUpright(const Quad& q) {
     return true;
 }
 
+bool SdlRenderer::CopyUpright(const Quad& q) {
+    if (q.texture == kNoTexture) return false;
+    // Laid out as Quad::FromRect lays out an upright, unmirrored picture.
+    const Vector2 lo = q.corners[0], hi = q.corners[2];
+    if (q.corners[1].x != hi.x || q.corners[1].y != lo.y || q.corners[3].x != lo.x ||
+        q.corners[3].y != hi.y || hi.x <= lo.x || hi.y <= lo.y)
+        return false;
+    const Vector2 uv0 = q.uvs[3], uv1 = q.uvs[1];
+    if (q.uvs[0].x != uv0.x || q.uvs[0].y != uv1.y || q.uvs[2].x != uv1.x || q.uvs[2].y != uv0.y ||
+        uv1.x <= uv0.x || uv1.y <= uv0.y)
+        return false;
+    auto it = m_Textures.find(q.texture);
+    if (it == m_Textures.end()) return false;
+    const Texture& t = it->second;
+    int pageW = 0, pageH = 0;
+    if (SDL_QueryTexture(t.texture, nullptr, nullptr, &pageW, &pageH) != 0) return false;
+    // The source in the page's pixels, and the target's size in output pixels: one to one, on
+    // whole pixels of the source.
+    const float sx = (t.uv.x + uv0.x * t.uv.width) * pageW;
+    const float sy = (t.uv.y + uv0.y * t.uv.height) * pageH;
+    const float sw = (uv1.x - uv0.x) * t.uv.width * pageW;
+    const float sh = (uv1.y - uv0.y) * t.uv.height * pageH;
+    const float dw = (hi.x - lo.x) * m_Scale, dh = (hi.y - lo.y) * m_Scale;
+    constexpr float kTol = 0.01f;
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) < kTol; };
+    if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || std::fabs(dw - sw) > kTol ||
+        std::fabs(dh - sh) > kTol)
+        return false;
+    ++m_Stats.quads;
+    Flush();
+    const float x = std::round(m_Viewport.x + lo.x * m_Scale);
+    const float y = std::round(m_Viewport.y + (float(Screen::height()) - hi.y) * m_Scale);
+    const float w = std::round(sw), h = std::round(sh);
+    const SDL_Color c{Channel(q.tint.r), Channel(q.tint.g), Channel(q.tint.b), Channel(q.tint.a)};
+    const SDL_FPoint src{std::round(sx), std::round(sy)};
+    SdlDrawOp op{.copy = true, .texture = t.texture, .blend = q.blend, .vertexCount = 4};
+    uint32_t stamp = t.stamp;
+    if (!t.inAtlas && q.blend == BlendMode::Alpha)
+        if (SDL_Texture* tinted = m_Text->Tinted(q.texture, c.r, c.g, c.b, c.a, stamp)) {
+            op.texture = tinted;
+            op.tinted = true;  // the same size as the line, at the same place
+        }
+    const SDL_Vertex v[4] = {
+        {{x, y}, c, src}, {{x + w, y}, c, src}, {{x + w, y + h}, c, src}, {{x, y + h}, c, src}};
+    if (m_Recording) {
+        SdlFrameRecord& f = *m_Frame;
+        op.firstVertex = f.vertices.size();
+        f.vertices.insert(f.vertices.end(), std::begin(v), std::end(v));
+        f.stamps.push_back(stamp);
+        f.ops.push_back(op);
+        if (m_Committed) Play(op, f);
+    } else {
+        Copy(op, v);
+    }
+    return true;
+}
+
 void SdlRenderer::PushQuad(const Quad& q) {
     SDL_Texture* tex = nullptr;
     Rect uv{0, 0, 1, 1};
+    uint32_t stamp = 0;
     if (q.texture != kNoTexture) {
         auto it = m_Textures.find(q.texture);
         if (it == m_Textures.end()) return;  // a dropped texture draws nothing
         tex = it->second.texture;
         uv = it->second.uv;
+        stamp = it->second.stamp;
     }
     // Quads in a row with the same texture and blending go to SDL as one geometry call: each
     // call is a draw call of its own in SDL's GL backend.
@@ -514,6 +643,7 @@ void SdlRenderer::PushQuad(const Quad& q) {
         m_BatchVertices.push_back(v);
     }
     for (int i : {0, 1, 2, 0, 2, 3}) m_BatchIndices.push_back(base + i);
+    if (m_Recording) m_BatchStamps.push_back(stamp);
 }
 
 void SdlRenderer::Flush() {
@@ -529,6 +659,7 @@ void SdlRenderer::Flush() {
         op.firstIndex = f.indices.size();
         f.vertices.insert(f.vertices.end(), m_BatchVertices.begin(), m_BatchVertices.end());
         f.indices.insert(f.indices.end(), m_BatchIndices.begin(), m_BatchIndices.end());
+        f.stamps.insert(f.stamps.end(), m_BatchStamps.begin(), m_BatchStamps.end());
         f.ops.push_back(op);
         if (m_Committed) Play(op, f);
     } else {
@@ -542,6 +673,7 @@ void SdlRenderer::Flush() {
     }
     m_BatchVertices.clear();
     m_BatchIndices.clear();
+    m_BatchStamps.clear();
 }
 
 TextImage SdlRenderer::Text(std::string_view utf8, TextStyle style) {
