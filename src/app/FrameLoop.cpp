@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "app/FrameTimes.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameDemand.h"
@@ -75,18 +76,25 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     const auto started = Clock::now();
     auto last = started;
-    auto due = started;  // when the next frame is due, while frames follow each other
+    // How many frames' time the loop makes up by running frames back to back.
+    FramePacer pacer(frame, 3);
+    pacer.Restart(started);
     int64_t frames = 0;
     double seconds = 0.0;
     bool paused = false;
     double idle = 0.0;  // seconds the loop may sleep for input before the next frame
     FrameTimes times;
+    // The first frame uploads and paints the art the screen shows: the pace of play is counted
+    // from its end.
+    Clock::time_point firstDone{};
     // Counts so far, every five seconds and at the end, for measuring tools.
     auto reported = started;
     const auto report = [&](Clock::time_point at) {
-        std::fprintf(stderr, "domino: %s; %lld frames run\n",
+        const double playing = std::chrono::duration<double>(at - firstDone).count();
+        std::fprintf(stderr, "domino: %s; %lld frames run, %.1f a second after the first\n",
                      times.Summary(std::chrono::duration<double>(at - started).count()).c_str(),
-                     static_cast<long long>(frames));
+                     static_cast<long long>(frames),
+                     frames > 1 && playing > 0 ? double(frames - 1) / playing : 0.0);
         std::fflush(stderr);
         reported = at;
     };
@@ -106,16 +114,17 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         }
         if (ev.redraw) renderer.Invalidate();
         const auto now = Clock::now();
-        if (idle > 0.0) due = now;
+        if (idle > 0.0) pacer.Restart(now);
         const bool backToBack = idle <= 0.0 && frames > 0;
         const float spacing = std::chrono::duration<float>(now - last).count();
         const float dt = options.fixedStep ? kFrameSeconds : spacing;
         last = now;
+        // The frame's logic has just ended with the UI's layout.
         GameStep::Frame(scene, dt, [&] {
-            engine::FrameRenderer::Render(scene, renderer);
+            engine::FrameRenderer::Render(scene, renderer, /*laidOut=*/true);
             renderer.EndFrame();
         });
-        ++frames;
+        if (++frames == 1) firstDone = Clock::now();
         seconds += dt;
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
         times.Frame(spacing, backToBack, renderer.presented());
@@ -133,13 +142,9 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         // An answer from the network is handed over at the next frame: keep looking for it.
         if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);
         if (idle > 0.0) continue;
-        // Frames in a row keep to 60 a second on average: a late frame is made up by the next
-        // ones (present may already wait for the display; then this hardly sleeps), and a loop
-        // more than a frame behind starts afresh rather than rushing.
-        due += frame;
-        const auto after = Clock::now();
-        if (after > due + frame) due = after;
-        std::this_thread::sleep_until(due);
+        // Frames in a row keep to 60 a second on average (present may already wait for the
+        // display; then this hardly sleeps).
+        std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
     if (options.frameStats) report(Clock::now());
     engine::AudioDevice::SetActive(nullptr);
@@ -164,7 +169,7 @@ int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
         // of the frame.
         GameStep::Frame(scene, kFrameSeconds, [&] {
             if (i != frames - 1) return;
-            engine::FrameRenderer::Render(scene, *renderer);
+            engine::FrameRenderer::Render(scene, *renderer, /*laidOut=*/true);
             engine::PixelBuffer pixels;
             written =
                 renderer->ReadPixels(pixels) && engine::PngFile::Write(pixels, options.screenshot);

@@ -378,11 +378,17 @@ TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
     // The first frame carries the window's one-pixel check of its back buffer.
     draw(*window, picW, 0, Color::white());
     window->EndFrame();
+    int wholeCalls = 0;
     for (const Step& s : steps) {
         draw(*window, picW, s.x, s.tint);
         window->EndFrame();
         ASSERT_TRUE(window->presented());
         EXPECT_LE(window->stats().redrawn, s.most) << s.x;
+        // The far picture lies outside what changed: its draw is left out.
+        if (s.most >= 1.0f)
+            wholeCalls = window->stats().drawCalls;
+        else
+            EXPECT_LT(window->stats().drawCalls, wholeCalls) << s.x;
         PixelBuffer shown, expected;
         ASSERT_TRUE(window->ReadPixels(shown));
         draw(*plain, picP, s.x, s.tint);

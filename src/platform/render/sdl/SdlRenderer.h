@@ -20,6 +20,7 @@ struct SDL_Rect;
 namespace engine {
 
 class SdlAtlas;
+class SdlSubBufferPresent;
 class SdlTextCache;
 struct SdlDrawOp;
 struct SdlFrameRecord;
@@ -86,6 +87,8 @@ private:
     // whole output when null); from then on the frame goes to SDL as it comes.
     void Commit(const std::vector<SDL_Rect>* areas = nullptr);
     std::vector<SDL_Rect> m_ChangedAreas;  // kept between frames for its storage
+    bool m_PartialInBackBuffer = false;    // this frame redrew only m_ChangedAreas, in place
+    std::unique_ptr<SdlSubBufferPresent> m_SubPresent;  // a window's, where GL offers it
     // The kept picture at the output's size; false where SDL cannot draw into a texture.
     bool KeepPicture(int width, int height);
     bool m_PresentOnChange = false;
@@ -127,8 +130,9 @@ private:
     int m_PictureWidth = 0, m_PictureHeight = 0;
     bool m_PictureValid = false;  // holds the frame on screen
     bool m_PictureFailed = false;
-    int m_Area[4] = {0, 0, 0, 0};  // what is being drawn of it (x, y, w, h)
-    bool m_PlayClipEmpty = false;  // the clip in force leaves nothing of the area
+    int m_Area[4] = {0, 0, 0, 0};    // what is being drawn of it (x, y, w, h)
+    bool m_PlayClipEmpty = false;    // the clip in force leaves nothing of the area
+    std::vector<int> m_PlayIndices;  // the quads of an op that touch the area
     // Whether the window's back buffer still holds the frame just presented (a copying swap, as
     // software GL does): then changed parts are drawn straight into it and no picture is kept.
     // Found out once, with a one-pixel mark on the first frame.
