@@ -1,8 +1,13 @@
 // The bottom banner strip at 1080x1920: the ad layer's canvas alone, with the strip shown (1)
 // and hidden (0), so the difference is the strip's own cost; drawn with the software renderer
-// (pixels filled), and through the null renderer (the UI pass's own work: layout, draw list).
+// (pixels filled), in a window with its default (accelerated) renderer, drawn whole every frame
+// (run under a display, e.g. Xvfb; skipped without one), and through the null renderer (the UI
+// pass's own work: layout, draw list).
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/FrameRenderer.h"
@@ -41,6 +46,37 @@ void BM_SoftwareBannerStrip(benchmark::State& state) {
     state.counters["quads"] = r->stats().quads;
 }
 BENCHMARK(BM_SoftwareBannerStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_WindowBannerStrip(benchmark::State& state) {
+    std::string error;
+    auto window = engine::SdlWindow::Open("bench", error, false, 1080, 1920);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    window->followShape = false;
+    engine::Scene scene;
+    if (!BuildStrip(scene, state.range(0) == 1)) {
+        state.SkipWithError("no banner strip in the ad layer");
+        return;
+    }
+    engine::SdlRenderer r(window->renderer());
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(window->renderer(), &info);
+    state.SetLabel(info.name);
+    for (auto _ : state) {
+        window->PollEvents();
+        engine::FrameRenderer::Render(scene, r);
+        r.EndFrame();
+    }
+    state.counters["quads"] = r.stats().quads;
+}
+BENCHMARK(BM_WindowBannerStrip)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 void BM_BannerStripUiPass(benchmark::State& state) {
     engine::Scene scene;

@@ -29,8 +29,8 @@ public:
     static void set_observer(Observer o) { s_Observer = std::move(o); }
     static void ClearObserver() { s_Observer = {}; }
 
-    // One frame: logic, then `render` (window loops draw here), then the end of the frame, then
-    // the input edges are cleared for the next one.
+    // One frame: logic and the UI's layout, then `render` (window loops draw here), then the end of
+    // the frame, then the input edges are cleared for the next one.
     static void Frame(engine::Scene& scene, float unscaledDelta,
                       const std::function<void()>& render = {});
     static void Pause(engine::Scene& scene, bool pause);

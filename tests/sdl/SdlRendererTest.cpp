@@ -172,6 +172,112 @@ TEST(SdlRendererTest, SmallPicturesShareBatchesAndStillShowTheirOwnPixels) {
     EXPECT_TRUE(Near(At(p, 45, 1545), {255, 255, 0}));
 }
 
+// A picture drawn at its own pixel size (a text line, an icon) is blitted rather than drawn as
+// triangles: it must still show exactly its own pixels (an atlas cell, not its neighbours), be
+// tinted and clipped, leave the next picture on its page untinted, and give the same pixels
+// off-screen and in a window that keeps its frame back.
+TEST(SdlRendererTest, APictureAtItsOwnSizeShowsItsPixelsOneToOne) {
+    PixelBuffer ramp(6, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) {
+            uint8_t* c = ramp.At(x, y);
+            c[0] = uint8_t(40 * x), c[1] = uint8_t(80 * y), c[2] = 200, c[3] = 255;
+        }
+    const auto draw = [&](engine::SdlRenderer& r) {
+        // Neither picture is the first on its atlas page, so each cell starts off its origin.
+        r.CreateTexture(Solid(5, 5, 9, 9, 9));
+        const auto pic = r.CreateTexture(ramp);
+        const auto white = r.CreateTexture(Solid(8, 8, 255, 255, 255));
+        const auto text = r.Text("Ad", {40, false});
+        r.BeginFrame(Color::black());
+        r.DrawTexture({100.6f, 1716.4f, 6, 3}, pic);  // to the nearest whole pixel
+        r.FillRect({200, 1700, 20, 20}, Color::white());
+        r.DrawTexture({207, 1709, 6, 3}, pic, Color(1, 0.5f, 1, 0.5f));
+        r.DrawTexture({300, 1700, 16, 16}, white);  // stretched: triangles, after a tint
+        r.PushClip({400, 1700, 3, 3});
+        r.DrawTexture({400, 1700, 6, 3}, pic);
+        r.PopClip();
+        r.DrawTexture({500, 1600, text.size.x, text.size.y}, text.texture, Color::red());
+        PixelBuffer out;
+        EXPECT_TRUE(r.ReadPixels(out));
+        r.EndFrame();
+        return out;
+    };
+    auto plain = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    auto window = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(plain && window);
+    window->set_presentOnChange(true);
+    const PixelBuffer p = draw(*plain);
+    ASSERT_EQ(p.width, 1080);
+    const auto rgb = [&](int x, int yFromTop) {
+        const uint8_t* c = p.At(x, yFromTop);
+        return Rgb{c[0], c[1], c[2]};
+    };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) {
+            // The top row of the picture is its top row on screen (1920 - 1719.4 = 200.6).
+            EXPECT_TRUE(Near(rgb(101 + x, 201 + y), {40 * x, 80 * y, 200}, 0)) << x << "," << y;
+            EXPECT_TRUE(
+                Near(rgb(207 + x, 208 + y), {(255 + 40 * x) / 2, (255 + 40 * y) / 2, 227}, 2))
+                << "tinted " << x << "," << y;
+        }
+    for (int x = 100; x <= 107; ++x) {  // nothing of the neighbours in the atlas
+        EXPECT_TRUE(Near(rgb(x, 200), {0, 0, 0}, 0)) << x;
+        EXPECT_TRUE(Near(rgb(x, 204), {0, 0, 0}, 0)) << x;
+    }
+    EXPECT_TRUE(Near(rgb(100, 202), {0, 0, 0}, 0));
+    EXPECT_TRUE(Near(rgb(107, 202), {0, 0, 0}, 0));
+    EXPECT_TRUE(Near(rgb(308, 212), {255, 255, 255}, 0));  // the page is not left tinted
+    EXPECT_TRUE(Near(rgb(402, 219), {80, 160, 200}, 0));   // inside the clip
+    EXPECT_TRUE(Near(rgb(403, 219), {0, 0, 0}, 0));        // outside it
+    int red = 0;
+    for (int y = 270; y < 320; ++y)
+        for (int x = 500; x < 560; ++x) red += Near(rgb(x, y), {255, 0, 0}, 8);
+    EXPECT_GT(red, 40);
+    EXPECT_EQ(draw(*window).rgba, p.rgba);
+}
+
+// A text line is blitted from copies of itself in the colours it is drawn in, a few kept at
+// once: a line in more colours in one frame than are kept, and colours changing frame after
+// frame (a fade), each show in their own colour, off-screen and in a window alike.
+TEST(SdlRendererTest, ALineOfTextShowsInEveryColourItIsDrawnIn) {
+    const Color colours[] = {Color::red(),    Color::green(), Color::blue(),
+                             Color::yellow(), Color(1, 0, 1), Color(0, 1, 1)};
+    constexpr int kColours = 6;
+    auto plain = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    auto window = engine::SdlRenderer::CreateSoftware(1080, 1920);
+    ASSERT_TRUE(plain && window);
+    window->set_presentOnChange(true);
+    for (int frame = 0; frame < kColours; ++frame) {
+        PixelBuffer shots[2];
+        for (int k = 0; k < 2; ++k) {
+            engine::SdlRenderer& r = k == 0 ? *plain : *window;
+            r.BeginFrame(Color::black());
+            for (int i = 0; i < kColours; ++i) {
+                const auto t = r.Text("Ad", {60, true});
+                r.DrawTexture({100.0f + 150 * i, 1700, t.size.x, t.size.y}, t.texture,
+                              colours[(i + frame) % kColours]);
+            }
+            EXPECT_TRUE(r.ReadPixels(shots[k]));
+            r.EndFrame();
+        }
+        EXPECT_EQ(shots[1].rgba, shots[0].rgba) << "frame " << frame;
+        for (int i = 0; i < kColours; ++i) {
+            const Color c = colours[(i + frame) % kColours];
+            const Rgb want{int(c.r * 255), int(c.g * 255), int(c.b * 255)};
+            int inColour = 0, opaque = 0;
+            for (int y = 150; y < 230; ++y)
+                for (int x = 100 + 150 * i; x < 240 + 150 * i; ++x) {
+                    const uint8_t* px = shots[0].At(x, y);
+                    inColour += Near({px[0], px[1], px[2]}, want, 8);
+                    opaque += px[3] == 255;
+                }
+            EXPECT_GT(inColour, 200) << "frame " << frame << ", line " << i;
+            EXPECT_EQ(opaque, 80 * 140) << "a screenshot is opaque everywhere";
+        }
+    }
+}
+
 // A window that presents only what changed: the same frame again reaches neither SDL nor the
 // screen, while any change to the clear, a clip, a draw, a picture or a text line does, and the
 // frames it draws have the pixels of a renderer that draws everything.
@@ -272,11 +378,17 @@ TEST(SdlRendererTest, OnChangeOnlyTheChangedPartIsDrawnAgain) {
     // The first frame carries the window's one-pixel check of its back buffer.
     draw(*window, picW, 0, Color::white());
     window->EndFrame();
+    int wholeCalls = 0;
     for (const Step& s : steps) {
         draw(*window, picW, s.x, s.tint);
         window->EndFrame();
         ASSERT_TRUE(window->presented());
         EXPECT_LE(window->stats().redrawn, s.most) << s.x;
+        // The far picture lies outside what changed: its draw is left out.
+        if (s.most >= 1.0f)
+            wholeCalls = window->stats().drawCalls;
+        else
+            EXPECT_LT(window->stats().drawCalls, wholeCalls) << s.x;
         PixelBuffer shown, expected;
         ASSERT_TRUE(window->ReadPixels(shown));
         draw(*plain, picP, s.x, s.tint);

@@ -10,10 +10,11 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Instances.h"
 
 namespace engine {
 
-class Animator : public Behaviour {
+class Animator : public Behaviour, public Instances<Animator> {
 public:
     void set_controller(AnimatorControllerAsset controller);
     const AnimatorControllerAsset& controller() const { return m_Controller; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Instances.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
@@ -36,7 +37,7 @@ struct ParticleRange {
     float max = 1.0f;
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public Instances<ParticleSystem> {
 public:
     enum class Shape { Point, Sphere, Circle, Cone, Box };
     enum class Space { Local, World };

@@ -12,6 +12,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Instances.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ struct SkeletonShape {
     Color color;
 };
 
-class SkeletonComponent : public Behaviour {
+class SkeletonComponent : public Behaviour, public Instances<SkeletonComponent> {
 public:
     // Builds a fresh skeleton and state for `asset` (null clears them).
     void SetSkeletonData(SkeletonDataAsset asset);

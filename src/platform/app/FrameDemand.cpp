@@ -9,6 +9,8 @@
 #include "platform/anim/SkeletonComponent.h"
 #include "platform/app/BusySignals.h"
 #include "platform/app/MainThreadDispatcher.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Instances.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
@@ -18,10 +20,15 @@ namespace engine {
 
 namespace {
 
+// From the type's own list rather than a search of the scene tree, which cost a window on the
+// home screen a fifth of its main thread's time.
 template <typename T, typename F>
 bool AnyActive(const Scene& scene, F&& moving) {
-    for (T* t : scene.FindObjectsOfType<T>())
-        if (t->isActiveAndEnabled() && moving(*t)) return true;
+    for (const Instances<T>* listed : Instances<T>::all())
+        if (const T* t = listed->instance();
+            t->gameObject() && t->gameObject()->scene() == &scene && !t->destroyPending() &&
+            t->isActiveAndEnabled() && moving(*t))
+            return true;
     return false;
 }
 

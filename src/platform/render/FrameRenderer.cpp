@@ -31,10 +31,10 @@ void FrameRenderer::RemovePass(int id) {
     std::erase_if(Passes(), [id](const Entry& e) { return e.id == id; });
 }
 
-void FrameRenderer::Render(Scene& scene, Renderer& renderer) {
+void FrameRenderer::Render(Scene& scene, Renderer& renderer, bool laidOut) {
     renderer.BeginFrame(clearColor);
     WorldPass::Draw(scene, renderer);
-    ui::UIRenderer::DrawCanvases(renderer);
+    ui::UIRenderer::DrawCanvases(renderer, laidOut);
     // A copy: a pass may add or remove passes.
     const std::vector<Entry> passes = Passes();
     for (const Entry& e : passes) e.pass(scene, renderer);

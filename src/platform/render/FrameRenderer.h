@@ -22,7 +22,9 @@ public:
     static int AddPass(Pass pass);
     static void RemovePass(int id);
 
-    static void Render(Scene& scene, Renderer& renderer);
+    // `laidOut`: the UI has been laid out since anything last changed it (a frame's logic ends
+    // with the layout), so drawing need not lay it out again.
+    static void Render(Scene& scene, Renderer& renderer, bool laidOut = false);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
-// libnotify, started on the first notification and kept for the process.
+// libnotify, opened on the first notification and kept for the process; most runs show none,
+// and libnotify with GIO and gdk-pixbuf is a megabyte of pages once loaded.
 #include "platform/sdk/DesktopNotifier.h"
 
+#include <dlfcn.h>
 #include <libnotify/notify.h>
 
 #include <cstdlib>
@@ -10,20 +12,56 @@
 
 namespace engine::sdk {
 
+namespace {
+
+struct Notify {
+    gboolean (*init)(const char*) = nullptr;
+    NotifyNotification* (*create)(const char*, const char*, const char*) = nullptr;
+    gboolean (*show)(NotifyNotification*, GError**) = nullptr;
+    void (*freeError)(GError*) = nullptr;
+    void (*unref)(gpointer) = nullptr;
+};
+
+// The calls, or null when libnotify is not there (said once in the log).
+const Notify* Library() {
+    static const Notify* const kNotify = []() -> const Notify* {
+        void* handle = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
+        static Notify n;
+        // GLib's calls come with libnotify, which needs them.
+        const auto find = [handle](const char* name) {
+            return handle ? dlsym(handle, name) : nullptr;
+        };
+        n.init = reinterpret_cast<decltype(n.init)>(find("notify_init"));
+        n.create = reinterpret_cast<decltype(n.create)>(find("notify_notification_new"));
+        n.show = reinterpret_cast<decltype(n.show)>(find("notify_notification_show"));
+        n.freeError = reinterpret_cast<decltype(n.freeError)>(find("g_error_free"));
+        n.unref = reinterpret_cast<decltype(n.unref)>(find("g_object_unref"));
+        if (n.init && n.create && n.show && n.freeError && n.unref) return &n;
+        Log::Warning(
+            "desktop notifications: libnotify.so.4 cannot be used; reminders are only logged");
+        return nullptr;
+    }();
+    return kNotify;
+}
+
+}  // namespace
+
 bool DesktopNotifier::Show(const std::string& title, const std::string& text) {
     // Without a session bus libnotify would only fail more slowly.
     if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return false;
-    static const bool started = notify_init(Application::productName().c_str());
+    const Notify* lib = Library();
+    if (!lib) return false;
+    static const bool started = lib->init(Application::productName().c_str());
     if (!started) return false;
-    NotifyNotification* n =
-        notify_notification_new(title.c_str(), text.c_str(), "dialog-information");
+    NotifyNotification* n = lib->create(title.c_str(), text.c_str(), "dialog-information");
+    if (!n) return false;
     GError* error = nullptr;
-    const bool ok = notify_notification_show(n, &error);
+    const bool ok = lib->show(n, &error);
     if (error) {
         Log::Warning(std::string("Notification not shown: ") + error->message);
-        g_error_free(error);
+        lib->freeError(error);
     }
-    g_object_unref(G_OBJECT(n));
+    lib->unref(n);
     return ok;
 }
 

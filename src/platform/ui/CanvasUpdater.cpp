@@ -312,8 +312,8 @@ GameObject* CanvasUpdater::Raycast(Vector2 screen) {
     return nullptr;
 }
 
-void CanvasUpdater::BuildDrawList(UIDrawList& out) {
-    Update();
+void CanvasUpdater::BuildDrawList(UIDrawList& out, bool laidOut) {
+    if (!laidOut) Update();
     const int32_t clipBase = static_cast<int32_t>(out.clips.size());
     out.clips.insert(out.clips.end(), s_Clips.begin(), s_Clips.end());
     for (const Entry& e : s_Order) {

@@ -42,8 +42,9 @@ public:
     // The topmost graphic that takes taps at a screen point, honouring masks, canvas groups
     // and raycastTarget; null when there is none.
     static GameObject* Raycast(Vector2 screen);
-    // Updates, then appends the frame's draw commands.
-    static void BuildDrawList(UIDrawList& out);
+    // Updates (unless `laidOut`: nothing changed since the last update), then appends the
+    // frame's draw commands.
+    static void BuildDrawList(UIDrawList& out, bool laidOut = false);
 
 private:
     struct Batch {

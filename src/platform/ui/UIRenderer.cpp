@@ -48,10 +48,10 @@ void UIRenderer::Draw(const UIDrawList& list, Renderer& renderer) {
     if (clip >= 0) renderer.PopClip();
 }
 
-void UIRenderer::DrawCanvases(Renderer& renderer) {
+void UIRenderer::DrawCanvases(Renderer& renderer, bool laidOut) {
     static UIDrawList list;  // kept: its buffers are reused frame after frame
     list.Clear();
-    CanvasUpdater::BuildDrawList(list);
+    CanvasUpdater::BuildDrawList(list, laidOut);
     Draw(list, renderer);
 }
 

@@ -11,8 +11,9 @@ namespace engine::ui {
 class UIRenderer {
 public:
     static void Draw(const UIDrawList& list, Renderer& renderer);
-    // Builds the draw list of every canvas and draws it; FrameRenderer calls it after the world.
-    static void DrawCanvases(Renderer& renderer);
+    // Builds the draw list of every canvas (laying them out first unless `laidOut`) and draws
+    // it; FrameRenderer calls it after the world.
+    static void DrawCanvases(Renderer& renderer, bool laidOut = false);
 };
 
 }  // namespace engine::ui

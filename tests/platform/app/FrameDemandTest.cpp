@@ -131,6 +131,13 @@ TEST_F(FrameDemandTest, MotionKeepsFramesComingUntilItStops) {
     EXPECT_TRUE(std::isinf(Idle()));
     particles->Play();
     EXPECT_EQ(Idle(), 0.0);
+    DestroyImmediate(particles);
+    EXPECT_TRUE(std::isinf(Idle())) << "gone";
+    {
+        Scene other;
+        other.CreateGameObject("elsewhere")->AddComponent<ParticleSystem>()->Play();
+        EXPECT_TRUE(std::isinf(Idle())) << "another scene's motion";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/app/Log.h"
+#include "platform/audio/sdl/SdlMixerLibrary.h"
 
 namespace engine {
 
@@ -24,29 +25,37 @@ int VolumeOf(float gain) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+    m_Mix = SdlMixerLibrary::Get();
+    if (!m_Mix) {
+        Log::Warning("sound: no mixer; the game runs silent");
+        return;
+    }
+    m_Subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!m_Subsystem ||
         // Mono, as every clip is: the device then plays the clips' own samples, where stereo
         // would keep a converted copy of twice the size of each.
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+        m_Mix->OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() +
                      "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Closing the audio subsystem waits for its device-watch thread, up to a tenth of a
+        // second with ALSA: on the way to the first frame that waits until the game ends.
         return;
     }
     int channels = 0;
-    Mix_QuerySpec(&m_Rate, &m_Format, &channels);
+    m_Mix->QuerySpec(&m_Rate, &m_Format, &channels);
     m_Channels = channels;
-    Mix_AllocateChannels(kVoices);
+    m_Mix->AllocateChannels(kVoices);
     m_Generation.assign(kVoices, 0);
     m_Open = true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!m_Open) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, c] : m_Chunks) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_Open) {
+        m_Mix->HaltChannel(-1);
+        for (auto& [id, c] : m_Chunks) m_Mix->FreeChunk(c.chunk);
+        m_Mix->CloseAudio();
+    }
+    if (m_Subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioDevice::Chunk(const std::shared_ptr<const AudioClip>& clip) {
@@ -63,7 +72,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(const std::shared_ptr<const AudioClip>& clip) {
     const size_t inBytes = clip->data().size() * sizeof(int16_t);
     if (!cvt.needed) {
         // SDL_mixer only reads a chunk it did not allocate, so the clip's samples serve as is.
-        c.chunk = Mix_QuickLoad_RAW(
+        c.chunk = m_Mix->QuickLoad_RAW(
             const_cast<Uint8*>(reinterpret_cast<const Uint8*>(clip->data().data())),
             Uint32(inBytes));
     } else {
@@ -74,7 +83,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(const std::shared_ptr<const AudioClip>& clip) {
         if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
         c.bytes.resize(size_t(cvt.len_cvt));
         c.bytes.shrink_to_fit();
-        c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
+        c.chunk = m_Mix->QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
     }
     if (!c.chunk) return nullptr;
     Mix_Chunk* chunk = c.chunk;
@@ -87,9 +96,9 @@ VoiceId SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float
     if (!clip || !clip->hasSamples()) return 0;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = m_Mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kVoices) return 0;  // every voice busy: this sound is dropped
-    Mix_Volume(channel, VolumeOf(gain));
+    m_Mix->Volume(channel, VolumeOf(gain));
     return MakeVoice(channel, ++m_Generation[size_t(channel)]);
 }
 
@@ -103,13 +112,13 @@ int SdlAudioDevice::ChannelOf(VoiceId voice) const {
 
 void SdlAudioDevice::SetGain(VoiceId voice, float gain) {
     if (!m_Open) return m_Silent.SetGain(voice, gain);
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, VolumeOf(gain));
+    if (const int ch = ChannelOf(voice); ch >= 0) m_Mix->Volume(ch, VolumeOf(gain));
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
     if (!m_Open) return m_Silent.Stop(voice);
     if (const int ch = ChannelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
+        m_Mix->HaltChannel(ch);
         ++m_Generation[size_t(ch)];
     }
 }
@@ -117,12 +126,12 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
     if (!m_Open) return m_Silent.IsPlaying(voice);
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && m_Mix->Playing(ch) != 0;
 }
 
 void SdlAudioDevice::StopAll() {
     if (!m_Open) return m_Silent.StopAll();
-    Mix_HaltChannel(-1);
+    m_Mix->HaltChannel(-1);
 }
 
 }  // namespace engine

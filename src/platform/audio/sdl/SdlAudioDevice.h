@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class SdlMixerLibrary;
+
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kVoices = 32;
@@ -32,7 +34,9 @@ private:
     Mix_Chunk* Chunk(const std::shared_ptr<const AudioClip>& clip);
     int ChannelOf(VoiceId voice) const;
 
+    const SdlMixerLibrary* m_Mix = nullptr;
     bool m_Open = false;
+    bool m_Subsystem = false;  // SDL's audio subsystem is up (also when no device opened)
     int m_Rate = 0;
     uint16_t m_Format = 0;
     int m_Channels = 0;

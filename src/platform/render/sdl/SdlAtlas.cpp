@@ -17,19 +17,19 @@ bool SdlAtlas::Place(const PixelBuffer& pixels, bool smooth, SDL_Texture*& page,
     Page* target = nullptr;
     for (Page& p : m_Pages) {
         if (p.smooth != smooth) continue;
-        if (p.shelfX + w > kPageSize) {  // next shelf
+        if (p.shelfX + w > kPageWidth) {  // next shelf
             p.shelfY += p.shelfHeight;
             p.shelfX = 0;
             p.shelfHeight = 0;
         }
-        if (p.shelfY + h <= kPageSize) {
+        if (p.shelfY + h <= kPageHeight) {
             target = &p;
             break;
         }
     }
     if (!target) {
         SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+                                           SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight);
         if (!t) return false;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -41,13 +41,13 @@ bool SdlAtlas::Place(const PixelBuffer& pixels, bool smooth, SDL_Texture*& page,
     target->shelfHeight = std::max(target->shelfHeight, h);
     Upload(target->texture, x, y, pixels);
     page = target->texture;
-    uv = {float(x) / kPageSize, float(y) / kPageSize, float(pixels.width) / kPageSize,
-          float(pixels.height) / kPageSize};
+    uv = {float(x) / kPageWidth, float(y) / kPageHeight, float(pixels.width) / kPageWidth,
+          float(pixels.height) / kPageHeight};
     return true;
 }
 
 void SdlAtlas::Update(SDL_Texture* page, Rect uv, const PixelBuffer& pixels) {
-    Upload(page, int(uv.x * kPageSize + 0.5f), int(uv.y * kPageSize + 0.5f), pixels);
+    Upload(page, int(uv.x * kPageWidth + 0.5f), int(uv.y * kPageHeight + 0.5f), pixels);
 }
 
 void SdlAtlas::Upload(SDL_Texture* page, int x, int y, const PixelBuffer& pixels) {

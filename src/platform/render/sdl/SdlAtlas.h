@@ -14,10 +14,13 @@ namespace engine {
 
 class SdlAtlas {
 public:
-    // The game's pictures fill about one and a half pages of this size; pages twice as wide
-    // and tall left most of their 16 MB each empty.
-    static constexpr int kPageSize = 1024;
-    static constexpr int kMaxSide = 512;  // larger pictures get a texture of their own
+    // A page is cleared whole when made, in the renderer and in the GL stack's copy, so a
+    // half-empty page costs as much as a full one: pages are 2 MB, and a screen's pictures fill
+    // one or two of them. A large picture (the felt is 512x512) gets a texture of its own, of
+    // its own size, where it left three quarters of a 4 MB page empty.
+    static constexpr int kPageWidth = 1024;
+    static constexpr int kPageHeight = 512;
+    static constexpr int kMaxSide = 256;  // larger pictures get a texture of their own
     static constexpr int kPadding = 2;    // edge pixels repeated round each picture
 
     explicit SdlAtlas(SDL_Renderer* renderer) : m_Renderer(renderer) {}

@@ -28,7 +28,8 @@ struct QuadRef {
     const SdlDrawOp* clip = nullptr;  // null: no clip
     uint32_t stamp = 0;
     bool operator==(const QuadRef& o) const {
-        if (stamp != o.stamp || op->texture != o.op->texture || op->blend != o.op->blend)
+        if (stamp != o.stamp || op->texture != o.op->texture || op->blend != o.op->blend ||
+            op->copy != o.op->copy || op->tinted != o.op->tinted)
             return false;
         if ((clip != nullptr) != (o.clip != nullptr)) return false;
         if (clip && (clip->x != o.clip->x || clip->y != o.clip->y || clip->w != o.clip->w ||
@@ -48,7 +49,9 @@ bool Quads(const SdlFrameRecord& f, std::vector<QuadRef>& out) {
             clip = op.hasRect ? &op : nullptr;
             continue;
         }
-        if (op.vertexCount % 4 != 0 || op.indexCount != op.vertexCount / 4 * 6) return false;
+        // A copy is one quad without triangles.
+        const size_t indices = op.copy ? 0 : op.vertexCount / 4 * 6;
+        if (op.vertexCount % 4 != 0 || op.indexCount != indices) return false;
         for (size_t q = 0; q < op.vertexCount; q += 4)
             out.push_back({f.vertices.data() + op.firstVertex + q, &op, clip,
                            f.stamps[(op.firstVertex + q) / 4]});
@@ -197,6 +200,30 @@ bool SdlFrameRecord::ChangedAreas(const SdlFrameRecord& o, int width, int height
         areas.push_back({a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
     }
     return covered <= kMaxShare * double(width) * height;
+}
+
+bool SdlFrameRecord::QuadsTouching(const SdlDrawOp& op, const SDL_Rect& area,
+                                   std::vector<int>& out) const {
+    // Quads are four vertices and six indices each, as the renderer batches them.
+    if (op.vertexCount % 4 != 0 || op.indexCount != op.vertexCount / 4 * 6) return false;
+    const SDL_Vertex* v = vertices.data() + op.firstVertex;
+    const int* idx = indices.data() + op.firstIndex;
+    out.clear();
+    bool all = true;
+    for (size_t q = 0; q < op.vertexCount; q += 4) {
+        float x0 = v[q].position.x, x1 = x0, y0 = v[q].position.y, y1 = y0;
+        for (size_t i = q + 1; i < q + 4; ++i) {
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+        }
+        // A triangle covers the pixels whose centres lie in it, all inside its box.
+        if (x1 > float(area.x) && x0 < float(area.x + area.w) && y1 > float(area.y) &&
+            y0 < float(area.y + area.h))
+            out.insert(out.end(), idx + q / 4 * 6, idx + q / 4 * 6 + 6);
+        else
+            all = false;
+    }
+    return !all;
 }
 
 }  // namespace engine

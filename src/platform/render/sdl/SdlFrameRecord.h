@@ -1,4 +1,4 @@
-// A window frame as the SDL calls it makes (clear, clip changes, batches of geometry), kept
+// A window frame as the SDL calls it makes (clear, clip changes, batches of geometry, copies), kept
 // back so that it can be compared with the frame on screen: the same frame is not drawn again,
 // and a frame that differs in a few quads is drawn again only where they were and are.
 #pragma once
@@ -15,6 +15,10 @@ namespace engine {
 
 struct SdlDrawOp {
     bool clip = false;  // sets the clip (rect, or none) instead of drawing
+    // Copies a picture's pixels one to one instead of drawing triangles: its 4 vertices are
+    // the whole-pixel corners of the target, the tint, and the source's top-left pixel.
+    bool copy = false;
+    bool tinted = false;  // a copy from a picture that holds its tint already
     bool hasRect = false;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_Texture* texture = nullptr;
@@ -43,6 +47,9 @@ struct SdlFrameRecord {
     // then all of it is drawn. No rectangles: the frames show the same pixels.
     bool ChangedAreas(const SdlFrameRecord& shown, int width, int height,
                       std::vector<SDL_Rect>& areas) const;
+    // The indices of the op's quads that can touch `area`, into `out`; false (and `out` left
+    // alone) when all of them can, so that the op is drawn as it is.
+    bool QuadsTouching(const SdlDrawOp& op, const SDL_Rect& area, std::vector<int>& out) const;
 };
 
 }  // namespace engine

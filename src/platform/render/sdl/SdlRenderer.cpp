@@ -12,6 +12,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/sdl/SdlAtlas.h"
 #include "platform/render/sdl/SdlFrameRecord.h"
+#include "platform/render/sdl/SdlSubBufferPresent.h"
 #include "platform/render/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -23,9 +24,16 @@ constexpr uint8_t kMark[3] = {3, 251, 7};
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+SDL_BlendMode SdlBlend(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD
+           : b == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                    : SDL_BLENDMODE_BLEND;
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer(windowRenderer, nullptr) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer(windowRenderer, nullptr) {
+    m_SubPresent = std::make_unique<SdlSubBufferPresent>(windowRenderer);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
     : m_Renderer(renderer),
@@ -35,6 +43,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
       m_Frame(std::make_unique<SdlFrameRecord>()),
       m_Shown(std::make_unique<SdlFrameRecord>()) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    m_Software =
+        SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_Viewport = viewport();
     if (m_Viewport.width > 0) m_Scale = m_Viewport.width / float(Screen::width());
 }
@@ -115,6 +126,7 @@ void SdlRenderer::BeginFrame(Color clear) {
                     m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
     m_Recording = m_PresentOnChange;
     m_Committed = false;
+    m_PartialInBackBuffer = false;
     if (m_Recording && m_BackBuffer == BackBuffer::Marked) CheckMark();
     if (!m_Recording) ClearOutput(*m_Frame);
 }
@@ -187,15 +199,45 @@ void SdlRenderer::Play(const SdlDrawOp& op, const SdlFrameRecord& f) {
         return;
     }
     if (m_PlayClipEmpty) return;
-    const SDL_BlendMode mode = op.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                               : op.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
-                                                               : SDL_BLENDMODE_BLEND;
+    if (op.copy) {
+        Copy(op, f.vertices.data() + op.firstVertex);
+        return;
+    }
+    const SDL_BlendMode mode = SdlBlend(op.blend);
     if (op.texture)
         SDL_SetTextureBlendMode(op.texture, mode);
     else
         SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+    const int* indices = f.indices.data() + op.firstIndex;
+    int count = int(op.indexCount);
+    // Drawing part of the window, the quads wholly outside it are left out: each costs the
+    // rasterizer its setup even where the clip leaves none of its pixels.
+    if (m_Recording) {
+        const SDL_Rect area{m_Area[0], m_Area[1], m_Area[2], m_Area[3]};
+        if (f.QuadsTouching(op, area, m_PlayIndices)) {
+            if (m_PlayIndices.empty()) return;
+            indices = m_PlayIndices.data();
+            count = int(m_PlayIndices.size());
+        }
+    }
     SDL_RenderGeometry(m_Renderer, op.texture, f.vertices.data() + op.firstVertex,
-                       int(op.vertexCount), f.indices.data() + op.firstIndex, int(op.indexCount));
+                       int(op.vertexCount), indices, count);
+    ++m_Stats.drawCalls;
+}
+
+void SdlRenderer::Copy(const SdlDrawOp& op, const SDL_Vertex* v) {
+    const int x = int(v[0].position.x), y = int(v[0].position.y);
+    const int w = int(v[2].position.x) - x, h = int(v[2].position.y) - y;
+    const SDL_Rect src{int(v[0].tex_coord.x), int(v[0].tex_coord.y), w, h};
+    const SDL_Rect dst{x, y, w, h};
+    // The vertices keep the tint also when the picture holds it, so that a frame in another
+    // colour never compares equal to the one on screen.
+    const SDL_Color c = op.tinted ? SDL_Color{255, 255, 255, 255} : v[0].color;
+    SDL_SetTextureBlendMode(op.texture, SdlBlend(op.blend));
+    SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(op.texture, c.a);
+    // Geometry takes its colour from its vertices alone, so the tint need not be undone.
+    SDL_RenderCopy(m_Renderer, op.texture, &src, &dst);
     ++m_Stats.drawCalls;
 }
 
@@ -234,6 +276,7 @@ void SdlRenderer::Commit(const std::vector<SDL_Rect>* areas) {
     if (KeepPicture(w, h)) {
         if (m_BackBuffer != BackBuffer::Kept) SDL_SetRenderTarget(m_Renderer, m_Picture);
         const bool partial = areas && m_PictureValid;
+        m_PartialInBackBuffer = partial && m_BackBuffer == BackBuffer::Kept;
         const std::vector<SDL_Rect> all{whole};
         const std::vector<SDL_Rect>& drawn = partial ? *areas : all;
         double share = 0.0;
@@ -298,7 +341,11 @@ void SdlRenderer::EndFrame() {
     m_Changed = false;
     m_Text->EndFrame();
     m_Stats.textures = static_cast<int>(m_Textures.size());
-    if (draw) SDL_RenderPresent(m_Renderer);
+    // Only the changed areas go to the screen when the back buffer holds the rest.
+    if (draw && m_PartialInBackBuffer && m_SubPresent && m_SubPresent->available())
+        m_SubPresent->Present(m_ChangedAreas.data(), int(m_ChangedAreas.size()));
+    else if (draw)
+        SDL_RenderPresent(m_Renderer);
     m_Presented = draw;
 }
 
@@ -313,6 +360,10 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
         Log::Error(std::string("reading the frame back failed: ") + SDL_GetError());
         return false;
     }
+    // The frame is opaque, but SDL's fast blit of a picture leaves the alpha a step short of
+    // full where it blends, and a screenshot would show those pixels see-through.
+    if (m_Software)
+        for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return true;
 }
 
@@ -418,6 +469,10 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     // 1080x100 banner strip took about 0.8 ms); an upright opaque rectangle of one colour
     // covers the same pixels through its rectangle fill, a small part of that.
     if (m_Surface && !m_Recording && FillUpright(q)) return;
+    // A textured triangle is filled pixel by pixel too (the banner's text line took about
+    // 0.5 ms); a picture at its own pixel size is a straight blit. Off-screen and in a window
+    // alike, so that both give the same pixels.
+    if (m_Software && CopyUpright(q)) return;
     // SDL's software renderer (2.26) draws large textured triangles wrongly, and can crash
     // inside them: a stretched picture is drawn there as a grid of smaller pieces.
     constexpr float kMaxSpan = 240.0f;
@@ -500,6 +555,63 @@ bool SdlRenderer::FillUpright(const Quad& q) {
                            255);
     SDL_RenderFillRect(m_Renderer, &r);
     ++m_Stats.drawCalls;
+    return true;
+}
+
+bool SdlRenderer::CopyUpright(const Quad& q) {
+    if (q.texture == kNoTexture) return false;
+    // Laid out as Quad::FromRect lays out an upright, unmirrored picture.
+    const Vector2 lo = q.corners[0], hi = q.corners[2];
+    if (q.corners[1].x != hi.x || q.corners[1].y != lo.y || q.corners[3].x != lo.x ||
+        q.corners[3].y != hi.y || hi.x <= lo.x || hi.y <= lo.y)
+        return false;
+    const Vector2 uv0 = q.uvs[3], uv1 = q.uvs[1];
+    if (q.uvs[0].x != uv0.x || q.uvs[0].y != uv1.y || q.uvs[2].x != uv1.x || q.uvs[2].y != uv0.y ||
+        uv1.x <= uv0.x || uv1.y <= uv0.y)
+        return false;
+    auto it = m_Textures.find(q.texture);
+    if (it == m_Textures.end()) return false;
+    const Texture& t = it->second;
+    int pageW = 0, pageH = 0;
+    if (SDL_QueryTexture(t.texture, nullptr, nullptr, &pageW, &pageH) != 0) return false;
+    // The source in the page's pixels, and the target's size in output pixels: one to one, on
+    // whole pixels of the source.
+    const float sx = (t.uv.x + uv0.x * t.uv.width) * pageW;
+    const float sy = (t.uv.y + uv0.y * t.uv.height) * pageH;
+    const float sw = (uv1.x - uv0.x) * t.uv.width * pageW;
+    const float sh = (uv1.y - uv0.y) * t.uv.height * pageH;
+    const float dw = (hi.x - lo.x) * m_Scale, dh = (hi.y - lo.y) * m_Scale;
+    constexpr float kTol = 0.01f;
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) < kTol; };
+    if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || std::fabs(dw - sw) > kTol ||
+        std::fabs(dh - sh) > kTol)
+        return false;
+    ++m_Stats.quads;
+    Flush();
+    const float x = std::round(m_Viewport.x + lo.x * m_Scale);
+    const float y = std::round(m_Viewport.y + (float(Screen::height()) - hi.y) * m_Scale);
+    const float w = std::round(sw), h = std::round(sh);
+    const SDL_Color c{Channel(q.tint.r), Channel(q.tint.g), Channel(q.tint.b), Channel(q.tint.a)};
+    const SDL_FPoint src{std::round(sx), std::round(sy)};
+    SdlDrawOp op{.copy = true, .texture = t.texture, .blend = q.blend, .vertexCount = 4};
+    uint32_t stamp = t.stamp;
+    if (!t.inAtlas && q.blend == BlendMode::Alpha)
+        if (SDL_Texture* tinted = m_Text->Tinted(q.texture, c.r, c.g, c.b, c.a, stamp)) {
+            op.texture = tinted;
+            op.tinted = true;  // the same size as the line, at the same place
+        }
+    const SDL_Vertex v[4] = {
+        {{x, y}, c, src}, {{x + w, y}, c, src}, {{x + w, y + h}, c, src}, {{x, y + h}, c, src}};
+    if (m_Recording) {
+        SdlFrameRecord& f = *m_Frame;
+        op.firstVertex = f.vertices.size();
+        f.vertices.insert(f.vertices.end(), std::begin(v), std::end(v));
+        f.stamps.push_back(stamp);
+        f.ops.push_back(op);
+        if (m_Committed) Play(op, f);
+    } else {
+        Copy(op, v);
+    }
     return true;
 }
 

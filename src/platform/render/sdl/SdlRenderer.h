@@ -1,6 +1,7 @@
 // The SDL backend of the renderer: the accelerated renderer of a window, or the software
 // renderer drawing into memory (screenshots and tests: the same pixels on every run).
-// Quads go through SDL_RenderGeometry; text through SDL_ttf with a free font found at run time.
+// Quads go through SDL_RenderGeometry (or, in software, a blit where a picture keeps its pixel
+// size); text through SDL_ttf with a free font found at run time.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@ struct SDL_Rect;
 namespace engine {
 
 class SdlAtlas;
+class SdlSubBufferPresent;
 class SdlTextCache;
 struct SdlDrawOp;
 struct SdlFrameRecord;
@@ -67,6 +69,9 @@ private:
     // Draws an upright opaque rectangle of one colour at once, through SDL's rectangle fill;
     // false (nothing drawn) for any other quad.
     bool FillUpright(const Quad& q);
+    // Copies an upright picture drawn at its own pixel size (a text line, mostly) through SDL's
+    // blitter; false (nothing drawn) for any other quad.
+    bool CopyUpright(const Quad& q);
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
     void Flush();
 
@@ -76,10 +81,14 @@ private:
     // frames, so that only the part that changed needs drawing again.
     void ClearOutput(const SdlFrameRecord& f);
     void Play(const SdlDrawOp& op, const SdlFrameRecord& f);
+    // A copy op, from its 4 vertices.
+    void Copy(const SdlDrawOp& op, const SDL_Vertex* v);
     // Sends what the frame holds so far to SDL, drawing only `areas` of the kept picture (the
     // whole output when null); from then on the frame goes to SDL as it comes.
     void Commit(const std::vector<SDL_Rect>* areas = nullptr);
     std::vector<SDL_Rect> m_ChangedAreas;  // kept between frames for its storage
+    bool m_PartialInBackBuffer = false;    // this frame redrew only m_ChangedAreas, in place
+    std::unique_ptr<SdlSubBufferPresent> m_SubPresent;  // a window's, where GL offers it
     // The kept picture at the output's size; false where SDL cannot draw into a texture.
     bool KeepPicture(int width, int height);
     bool m_PresentOnChange = false;
@@ -92,6 +101,7 @@ private:
     Rect m_Viewport;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr;  // owned, software mode only
+    bool m_Software = false;           // SDL's software renderer, off-screen or in a window
     bool m_ClipEmpty = false;
     std::vector<SDL_Vertex> m_BatchVertices;
     std::vector<int> m_BatchIndices;
@@ -120,8 +130,9 @@ private:
     int m_PictureWidth = 0, m_PictureHeight = 0;
     bool m_PictureValid = false;  // holds the frame on screen
     bool m_PictureFailed = false;
-    int m_Area[4] = {0, 0, 0, 0};  // what is being drawn of it (x, y, w, h)
-    bool m_PlayClipEmpty = false;  // the clip in force leaves nothing of the area
+    int m_Area[4] = {0, 0, 0, 0};    // what is being drawn of it (x, y, w, h)
+    bool m_PlayClipEmpty = false;    // the clip in force leaves nothing of the area
+    std::vector<int> m_PlayIndices;  // the quads of an op that touch the area
     // Whether the window's back buffer still holds the frame just presented (a copying swap, as
     // software GL does): then changed parts are drawn straight into it and no picture is kept.
     // Found out once, with a one-pixel mark on the first frame.

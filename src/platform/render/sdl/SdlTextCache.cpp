@@ -17,6 +17,8 @@ namespace {
 // Text below this many output pixels is not worth a font of its own.
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 512;
+// Colours of one line kept at once: a line and its outline, or a few steps of a fade.
+constexpr size_t kMaxTints = 4;
 }  // namespace
 
 SdlTextCache::SdlTextCache(SdlRenderer& owner) : m_Owner(owner) {
@@ -33,7 +35,10 @@ SdlTextCache::SdlTextCache(SdlRenderer& owner) : m_Owner(owner) {
 }
 
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, line] : m_Lines) m_Owner.DestroyTexture(line.image.texture);
+    for (auto& [key, line] : m_Lines) {
+        DropTints(line);
+        m_Owner.DestroyTexture(line.image.texture);
+    }
     for (auto& [size, font] : m_Fonts) TTF_CloseFont(font);
     if (m_Started) TTF_Quit();
 }
@@ -99,12 +104,69 @@ TextImage SdlTextCache::Text(std::string_view utf8, TextStyle style, float scale
         }
     }
     SDL_FreeSurface(rgba);
-    TextImage& img = it->second.image;
+    Line& line = it->second;
+    TextImage& img = line.image;
     img.texture = m_Owner.CreateStandalone(pixels, true);
+    if (m_Owner.m_Software && img.texture != kNoTexture) {
+        line.width = pixels.width;
+        line.height = pixels.height;
+        line.coverage.resize(size_t(pixels.width) * size_t(pixels.height));
+        for (size_t i = 0; i < line.coverage.size(); ++i) line.coverage[i] = pixels.rgba[4 * i + 3];
+        m_ByTexture[img.texture] = &line;
+    }
     img.size = {pixels.width / scale, pixels.height / scale};
     img.ascent = TTF_FontAscent(f) / scale;
     ++m_Owner.m_Stats.textUploads;
     return img;
+}
+
+SDL_Texture* SdlTextCache::Tinted(TextureHandle text, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+                                  uint32_t& stamp) {
+    auto found = m_ByTexture.find(text);
+    if (found == m_ByTexture.end()) return nullptr;
+    Line& line = *found->second;
+    const uint32_t argb = uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    Tint* slot = nullptr;
+    for (Tint& t : line.tints)
+        if (t.argb == argb) {
+            t.lastUsed = m_Frame;
+            stamp = t.stamp;
+            return t.texture;
+        }
+    if (line.tints.size() < kMaxTints) {
+        SDL_Texture* t = SDL_CreateTexture(m_Owner.m_Renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, line.width, line.height);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        line.tints.push_back({argb, t, 0, m_Frame});
+        slot = &line.tints.back();
+    } else {
+        // The colour drawn longest ago gives its texture; one drawn this frame may still be
+        // waiting in the frame, so with none older the line is tinted as it is blitted.
+        for (Tint& t : line.tints)
+            if (t.lastUsed < m_Frame && (!slot || t.lastUsed < slot->lastUsed)) slot = &t;
+        if (!slot) return nullptr;
+        slot->argb = argb;
+        slot->lastUsed = m_Frame;
+    }
+    // The frame on screen may show the old colour from the same texture.
+    slot->stamp = ++m_Owner.m_NextStamp;
+    stamp = slot->stamp;
+    std::vector<uint32_t> px(line.coverage.size());
+    for (size_t i = 0; i < px.size(); ++i) {
+        const uint32_t alpha = (uint32_t(line.coverage[i]) * a + 127) / 255;
+        px[i] = alpha ? alpha << 24 | (argb & 0xFFFFFF) : 0;
+    }
+    SDL_UpdateTexture(slot->texture, nullptr, px.data(), line.width * 4);
+    return slot->texture;
+}
+
+void SdlTextCache::DropTints(Line& line) {
+    if (line.tints.empty()) return;
+    // Never while a frame holds them back: lines go at the end of a frame. Quads of them on
+    // screen have stamps no other picture gets.
+    for (Tint& t : line.tints) SDL_DestroyTexture(t.texture);
+    line.tints.clear();
 }
 
 void SdlTextCache::EndFrame(int maxIdleFrames) {
@@ -112,6 +174,8 @@ void SdlTextCache::EndFrame(int maxIdleFrames) {
     if (m_Frame % 60 != 0) return;
     for (auto it = m_Lines.begin(); it != m_Lines.end();) {
         if (m_Frame - it->second.lastUsed > uint64_t(maxIdleFrames)) {
+            DropTints(it->second);
+            m_ByTexture.erase(it->second.image.texture);
             m_Owner.DestroyTexture(it->second.image.texture);
             it = m_Lines.erase(it);
         } else {
