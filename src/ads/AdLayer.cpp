@@ -7,6 +7,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -44,15 +45,27 @@ void AdLayer::Update() {
         }
     }
     const bool bannerOn = MediationSdk::IsBannerVisible();
-    if (bannerOn != m_BannerShown) {
-        m_BannerShown = bannerOn;
-        if (banner) banner->SetActive(bannerOn);
-        // Every screen's room for the banner opens and closes with it, inactive screens too,
-        // so that a screen shown later already has its buttons above the strip.
-        if (engine::Scene* scene = gameObject()->scene())
-            for (BannerAdsUI* room : scene->FindObjectsOfType<BannerAdsUI>(true))
-                room->SetBannerShown(bannerOn);
+    // The buttons that stand on the banner's room move while nothing presses the screen: a
+    // tap made as they moved would land beside the button it was meant for. A banner that
+    // goes (no-ads bought) leaves at once all the same, and its room closes after the tap.
+    if (bannerOn == m_BannerShown) return;
+    if (PointerBusy()) {
+        if (!bannerOn && banner) banner->SetActive(false);
+        return;
     }
+    m_BannerShown = bannerOn;
+    if (banner) banner->SetActive(bannerOn);
+    // Every screen's room for the banner opens and closes with it, inactive screens too,
+    // so that a screen shown later already has its buttons above the strip.
+    if (engine::Scene* scene = gameObject()->scene())
+        for (BannerAdsUI* room : scene->FindObjectsOfType<BannerAdsUI>(true))
+            room->SetBannerShown(bannerOn);
+}
+
+bool AdLayer::PointerBusy() {
+    // A release counts too: its tap is decided where the button stands in that frame.
+    return engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0) ||
+           engine::Input::touchCount() > 0;
 }
 
 void AdLayer::SetFullShown(bool shown) {

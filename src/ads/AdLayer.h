@@ -33,6 +33,8 @@ public:
 
 private:
     void SetFullShown(bool shown);
+    // A finger or the mouse button is on the screen, or left it this frame.
+    static bool PointerBusy();
     bool m_FullShown = false;
     bool m_BannerShown = false;
     int m_ShownSeconds = -1;

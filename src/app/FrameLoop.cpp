@@ -6,11 +6,15 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "app/FrameTimes.h"
+#include "app/StartupMarks.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameDemand.h"
 #include "platform/app/Log.h"
 #include "platform/app/LoopPace.h"
+#include "platform/app/QuitSignals.h"
+#include "platform/app/sdl/GlWarmUp.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
@@ -24,6 +28,16 @@
 namespace app {
 
 namespace {
+
+// A termination signal ends the loop like the game's own quit: the quit step still runs.
+bool QuitAsked() {
+    if (const int sig = engine::QuitSignals::received();
+        sig != 0 && !engine::Application::quitRequested()) {
+        engine::Log::Warning("signal " + std::to_string(sig) + ": quitting after this frame");
+        engine::Application::Quit();
+    }
+    return engine::Application::quitRequested();
+}
 
 bool LimitReached(const AppOptions& o, int64_t frames, double seconds,
                   const std::function<bool()>& done) {
@@ -42,7 +56,7 @@ int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
     if (!options.frames && !options.seconds && !done) {
         engine::Log::Warning("headless run without --frames or --seconds: running until quit");
     }
-    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
+    while (!LimitReached(options, frames, seconds, done) && !QuitAsked()) {
         Step(scene, kFrameSeconds);
         ++frames;
         seconds += kFrameSeconds;
@@ -53,6 +67,8 @@ int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
 int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
                          const std::function<bool()>& done) {
     std::string error;
+    engine::GlWarmUp::Finish();
+    StartupMarks::Mark("GL libraries");
     auto window =
         engine::SdlWindow::Open(engine::Application::productName(), error, options.software,
                                 options.windowWidth, options.windowHeight);
@@ -62,6 +78,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     }
     // A recording's screen is the reference one, so that its replay sees the same layout.
     window->followShape = options.recordPath.empty() && options.replayPath.empty();
+    StartupMarks::Mark("window");
     engine::SdlRenderer renderer(window->renderer());
     // The window draws only what changed. By hand it also sleeps while nothing moves;
     // recordings and replays run every frame, as they were recorded.
@@ -76,7 +93,9 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     const auto started = Clock::now();
     auto last = started;
-    auto due = started;  // when the next frame is due, while frames follow each other
+    // How many frames' time the loop makes up by running frames back to back.
+    FramePacer pacer(frame, 3);
+    pacer.Restart(started);
     int64_t frames = 0;
     double seconds = 0.0;
     bool paused = false;
@@ -84,18 +103,23 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     engine::LoopPace loopPace;
     auto lastDrawn = started;
     FrameTimes times;
+    // The first frame uploads and paints the art the screen shows: the pace of play is counted
+    // from its end.
+    Clock::time_point firstDone{};
     // Counts so far, every five seconds and at the end, for measuring tools.
     auto reported = started;
     const auto report = [&](Clock::time_point at) {
-        std::fprintf(stderr, "domino: %s; %lld frames run\n",
+        const double playing = std::chrono::duration<double>(at - firstDone).count();
+        std::fprintf(stderr, "domino: %s; %lld frames run, %.1f a second after the first\n",
                      times.Summary(std::chrono::duration<double>(at - started).count()).c_str(),
-                     static_cast<long long>(frames));
+                     static_cast<long long>(frames),
+                     frames > 1 && playing > 0 ? double(frames - 1) / playing : 0.0);
         std::fflush(stderr);
         reported = at;
     };
     // A replay's pauses come from its recording, not from the window's focus.
     const bool followFocus = options.replayPath.empty();
-    while (!LimitReached(options, frames, seconds, done) && !engine::Application::quitRequested()) {
+    while (!LimitReached(options, frames, seconds, done) && !QuitAsked()) {
         const engine::WindowEvents ev =
             idle > 0.0 ? window->WaitEvents(idle) : window->PollEvents();
         if (ev.quit) break;
@@ -109,7 +133,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         }
         if (ev.redraw) renderer.Invalidate();
         const auto now = Clock::now();
-        if (idle > 0.0) due = now;
+        if (idle > 0.0) pacer.Restart(now);
         const bool backToBack = idle <= 0.0 && frames > 0;
         const float spacing = std::chrono::duration<float>(now - last).count();
         const float dt = options.fixedStep ? kFrameSeconds : spacing;
@@ -119,8 +143,11 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
             engine::FrameRenderer::Render(scene, renderer, /*laidOut=*/true);
             renderer.EndFrame();
         });
-        ++frames;
+        if (++frames == 1) firstDone = Clock::now();
         seconds += dt;
+        if (renderer.presented()) StartupMarks::Mark("first picture");
+        if (frames == 1 && options.frameStats)
+            std::fprintf(stderr, "domino: start-up: %s\n", StartupMarks::Summary().c_str());
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
         times.Frame(spacing, backToBack, renderer.presented());
         if (renderer.presented()) {
@@ -144,13 +171,9 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         // An answer from the network is handed over at the next frame: keep looking for it.
         if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);
         if (idle > 0.0) continue;
-        // Frames in a row keep to 60 a second on average: a late frame is made up by the next
-        // ones (present may already wait for the display; then this hardly sleeps), and a loop
-        // more than a frame behind starts afresh rather than rushing.
-        due += frame;
-        const auto after = Clock::now();
-        if (after > due + frame) due = after;
-        std::this_thread::sleep_until(due);
+        // Frames in a row keep to 60 a second on average (present may already wait for the
+        // display; then this hardly sleeps).
+        std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
     if (options.frameStats) report(Clock::now());
     engine::AudioDevice::SetActive(nullptr);
@@ -170,7 +193,7 @@ int FrameLoop::RunScreenshot(engine::Scene& scene, const AppOptions& options) {
     engine::Renderer::SetActive(renderer.get());
     const int64_t frames = std::max<int64_t>(1, options.frames.value_or(1));
     bool written = false;
-    for (int64_t i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+    for (int64_t i = 0; i < frames && !QuitAsked(); ++i) {
         // The last frame is drawn as the player would see it: after the logic, before the end
         // of the frame.
         GameStep::Frame(scene, kFrameSeconds, [&] {

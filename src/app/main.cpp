@@ -16,11 +16,14 @@
 #include "app/GameStep.h"
 #include "app/Recorder.h"
 #include "app/Replayer.h"
+#include "app/StartupMarks.h"
 #include "app/TempFolder.h"
 #include "art/DemoBoard.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/Random.h"
+#include "platform/app/sdl/GlWarmUp.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Screen.h"
 #include "platform/render/FrameRenderer.h"
@@ -276,8 +279,15 @@ int Run(engine::Scene& scene, const app::AppOptions& options, app::Replayer* rep
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::StartupMarks::Begin();
     app::AppOptions options;
     if (const auto done = ParseOptions(argc, argv, options)) return *done;
+    // A frame loop ends on SIGTERM as on the player's quit, saving; the driver, which waits on
+    // its input rather than running frames, is still ended by the signal at once.
+    if (!options.driver) engine::QuitSignals::Install();
+    // The window's OpenGL libraries load while the scene is built.
+    if (!options.headless && !options.software && options.screenshot.empty())
+        engine::GlWarmUp::Start();
 
     std::string error;
     std::unique_ptr<app::Replayer> replayer;
@@ -327,6 +337,7 @@ int main(int argc, char** argv) {
         scene::MakeSoundsWithoutSamples();
     else if (!options.fixedStep)
         scene::SynthesizeSoundsInBackground();
+    if (!options.headless) scene::PaintFirstArtAhead();
     // A window by hand shows reminders on the desktop; every other run only logs them.
     engine::sdk::LocalNotifications::set_useDesktop(
         !options.headless && options.replayPath.empty() && options.recordPath.empty());
@@ -335,6 +346,7 @@ int main(int argc, char** argv) {
         scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });
     else
         scene.Load(scene::BuildGameScene);
+    app::StartupMarks::Mark("scene");
     if (recorder) recorder->Attach(scene);
     return Run(scene, options, replayer.get(), offscreen.get(), answers);
 }

@@ -65,13 +65,6 @@ bool DrawPart(const AlbumArt::Drawing& drawing, cairo_t* cr, int size, bool ghos
     return known;
 }
 
-engine::Sprite SpriteOf(engine::PixelBuffer pixels, const std::string& name) {
-    engine::Sprite s;
-    if (pixels.empty()) return s;
-    s.texture = std::make_shared<engine::Texture2D>(std::move(pixels), name, true);
-    return s;
-}
-
 }  // namespace
 
 namespace {
@@ -133,21 +126,49 @@ engine::PixelBuffer AlbumArt::Whole(const std::string& name, const std::vector<s
 
 AlbumArt::PictureSprites AlbumArt::Sprites(const std::string& name,
                                            const std::vector<std::string>& parts, int size) {
-    PictureImages images = Render(name, parts, size);
     PictureSprites out;
+    const Drawing* drawing = Lookup(name);
+    if (!drawing) {
+        engine::Log::Warning("album art: no drawing \"" + name + "\"");
+        out.pieces.resize(parts.size());
+        return out;
+    }
+    // Only the boxes are found now: a piece is painted when a renderer first shows it, and let
+    // go once the renderer holds it, so the pieces not shown (the fills still to print, the
+    // neighbouring pictures) cost no memory.
     int k = 0;
-    for (PieceImages& piece : images.pieces) {
+    for (const std::string& part : parts) {
         PieceSprites s;
-        s.x = piece.x;
-        s.y = piece.y;
-        s.width = piece.fill.width;
-        s.height = piece.fill.height;
         const std::string base = "album_" + name + "_" + std::to_string(k++);
-        s.fill = SpriteOf(std::move(piece.fill), base);
-        s.outline = SpriteOf(std::move(piece.outline), base + "_outline");
+        const std::optional<Box> box = InkBox(*drawing, size, part);
+        if (!box) {
+            engine::Log::Warning("album art: drawing \"" + name + "\" has no part \"" + part +
+                                 "\"");
+        } else if (!box->empty()) {
+            s.x = box->x0;
+            s.y = box->y0;
+            s.width = box->x1 - box->x0;
+            s.height = box->y1 - box->y0;
+            const auto painted = [&](bool ghost, std::string spriteName) {
+                engine::Sprite sprite;
+                sprite.texture = std::make_shared<engine::Texture2D>(
+                    s.width, s.height,
+                    [drawing, size, ghost, part, b = *box] {
+                        return Rasterise(*drawing, size, ghost, part, b);
+                    },
+                    std::move(spriteName), true);
+                return sprite;
+            };
+            s.fill = painted(false, base);
+            s.outline = painted(true, base + "_outline");
+        }
         out.pieces.push_back(std::move(s));
     }
-    out.blurred = SpriteOf(std::move(images.blurred), "album_" + name + "_blurred");
+    const int small = std::max(8, size / 10);
+    out.blurred.texture = CairoCanvas::Painted(
+        small, small, "album_" + name + "_blurred", [drawing, small, parts](const CairoCanvas& k) {
+            for (const std::string& part : parts) DrawPart(*drawing, k.cr(), small, false, part);
+        });
     return out;
 }
 

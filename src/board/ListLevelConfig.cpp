@@ -1,6 +1,11 @@
 // Template choice by level, and loading the level list.
 #include "board/ListLevelConfig.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include "board/DominoTemplate.h"
 #include "board/LevelFile.h"
 #include "platform/app/Log.h"
@@ -46,16 +51,32 @@ std::shared_ptr<ListLevelConfig> ListLevelConfig::Load(
         engine::JsonAsset::OpenFile(assetsFolder + "/ListLevelConfig.json");
     std::vector<std::string> names;
     json.Read("listLevelConfig", names);
-    for (const std::string& name : names) {
+    // The files are read side by side (hundreds of them, on the way to the first frame); what
+    // each gave is then taken in the list's order, so the result is the same as one by one.
+    struct Loaded {
+        std::optional<LevelData> level;
         LevelFile::Problems problems;
-        const std::string path = assetsFolder + "/levels/" + name + ".json";
-        auto level = LevelFile::LoadLevel(path, problems);
-        for (const auto& p : problems) engine::Log::Warning(p);
-        if (!level) {
-            engine::Log::Error("ListLevelConfig: level " + name + " left out");
+    };
+    std::vector<Loaded> loaded(names.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < names.size(); i = next++)
+            loaded[i].level = LevelFile::LoadLevel(assetsFolder + "/levels/" + names[i] + ".json",
+                                                   loaded[i].problems);
+    };
+    const size_t helpers =
+        std::min<size_t>(names.size() / 32, std::min(3u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (size_t h = 0; h < helpers; ++h) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (const auto& p : loaded[i].problems) engine::Log::Warning(p);
+        if (!loaded[i].level) {
+            engine::Log::Error("ListLevelConfig: level " + names[i] + " left out");
             continue;
         }
-        list->Add(std::make_shared<const LevelData>(std::move(*level)), theme);
+        list->Add(std::make_shared<const LevelData>(std::move(*loaded[i].level)), theme);
     }
     return list;
 }

@@ -2,15 +2,21 @@
 // the dispatcher and, in a fixed order, every area's controllers, groups and modules.
 #include "scene/GameScene.h"
 
+#include "art/EffectArt.h"
 #include "framework/EventController.h"
 #include "framework/GameConfig.h"
 #include "framework/ModuleController.h"
 #include "framework/StaticObjectsContainer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Texture2D.h"
 #include "scene/SceneContext.h"
 
 namespace scene {
+
+void PaintFirstArtAhead() {
+    engine::Texture2D::PaintAhead(art::EffectArt::Table());
+}
 
 void BuildGameScene(engine::Scene& scene) {
     SceneContext ctx{scene, Kavro::GameConfig::Load(), nullptr, nullptr, nullptr};

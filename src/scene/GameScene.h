@@ -16,6 +16,11 @@ void BuildGameScene(engine::Scene& scene);
 // same. Call before the first BuildGameScene.
 void SynthesizeSoundsInBackground();
 
+// Paints the art that every first frame in a window draws and that takes long to paint (the
+// table's felt) on a worker thread while the scene is built and the window opens. Headless runs
+// never call it, so art they never draw costs them no memory.
+void PaintFirstArtAhead();
+
 // For a run with no sound device (headless): the sounds keep their lengths, which decide what
 // the game does next (which player is free), but no samples are made. Call before the first
 // BuildGameScene.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "art/CairoCanvas.h"
 #include "meta/AlbumCatalogue.h"
@@ -79,6 +80,50 @@ TEST(AlbumArtTest, BrokenNamesGiveEmptyImagesAndAWarning) {
     EXPECT_TRUE(some.pieces[1].fill.empty());
     EXPECT_FALSE(some.pieces[2].fill.empty());
     EXPECT_TRUE(log.Mentions("has no part \"no_such_part\""));
+}
+
+// The album's sprites hold no pixels until a renderer asks; then they paint exactly what the
+// rendered pieces hold, where the pieces sit. Broken names give empty sprites.
+TEST(AlbumArtTest, SpritesPaintTheRenderedPiecesOnlyWhenAsked) {
+    const auto pictures = Kavro::AlbumCatalogue::Load(&art::AlbumArt::HasDrawing);
+    ASSERT_FALSE(pictures.empty());
+    for (const auto& info : pictures) {
+        SCOPED_TRACE(info.drawing);
+        const auto images = art::AlbumArt::Render(info.drawing, info.pieces, kSize);
+        const auto sprites = art::AlbumArt::Sprites(info.drawing, info.pieces, kSize);
+        ASSERT_EQ(sprites.pieces.size(), images.pieces.size());
+        for (size_t k = 0; k < images.pieces.size(); ++k) {
+            const auto& piece = images.pieces[k];
+            const auto& sprite = sprites.pieces[k];
+            EXPECT_EQ(sprite.x, piece.x);
+            EXPECT_EQ(sprite.y, piece.y);
+            EXPECT_EQ(sprite.width, piece.fill.width);
+            EXPECT_EQ(sprite.height, piece.fill.height);
+            const std::pair<const engine::Sprite*, const engine::PixelBuffer*> both[] = {
+                {&sprite.fill, &piece.fill}, {&sprite.outline, &piece.outline}};
+            for (const auto& [made, rendered] : both) {
+                ASSERT_TRUE(made->valid());
+                EXPECT_FALSE(made->texture->holdsPixels());
+                EXPECT_EQ(made->texture->width(), rendered->width);
+                EXPECT_EQ(made->texture->height(), rendered->height);
+                EXPECT_TRUE(made->texture->pixels().rgba == rendered->rgba);
+            }
+        }
+        ASSERT_TRUE(sprites.blurred.valid());
+        EXPECT_FALSE(sprites.blurred.texture->holdsPixels());
+        EXPECT_TRUE(sprites.blurred.texture->pixels().rgba == images.blurred.rgba);
+    }
+    testing_support::LogCapture log;
+    const auto some = art::AlbumArt::Sprites("farm", {"sky", "no_such_part"}, kSize);
+    ASSERT_EQ(some.pieces.size(), 2u);
+    EXPECT_TRUE(some.pieces[0].fill.valid());
+    EXPECT_FALSE(some.pieces[1].fill.valid());
+    EXPECT_FALSE(some.pieces[1].outline.valid());
+    EXPECT_TRUE(log.Mentions("has no part \"no_such_part\""));
+    const auto none = art::AlbumArt::Sprites("no_such_drawing", {"sky"}, kSize);
+    ASSERT_EQ(none.pieces.size(), 1u);
+    EXPECT_FALSE(none.pieces[0].fill.valid());
+    EXPECT_FALSE(none.blurred.valid());
 }
 
 // Straight alpha out of cairo's premultiplied pixels, channel by channel.

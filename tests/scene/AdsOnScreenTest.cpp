@@ -13,6 +13,8 @@
 #include "board/Domino.h"
 #include "board/GamePlayGroup.h"
 #include "board/LevelFile.h"
+#include "data/PlayerSecret.h"
+#include "framework/Pool.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
@@ -259,6 +261,33 @@ TEST_F(AdsOnScreenTest, OnHomeTheBannerLeavesRoomForThePlayButtonAndTheSideLabel
             << "the shop list runs under the bar";
     }
     engine::Screen::FitTo(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+}
+
+}  // namespace
+
+namespace {
+
+// No-ads bought while a finger comes down on a button of the bottom bar: the banner leaves at
+// once, but the bar waits for the tap to end before it comes down into the banner's room, so
+// the tap opens what it was aimed at.
+TEST_F(AdsOnScreenTest, ATapInTheFrameTheBannerLeavesStillPressesItsButton) {
+    constexpr const char* kShopTab = "Canvas/BottomBar/shopButton";
+    ReturningPlayer(9);
+    Ok({{"cmd", "ads"}, {"set", {{"fillRate", 1.0}}}});
+    Ok({{"cmd", "wait"}, {"seconds", 4}});
+    ASSERT_EQ(Ads()["banner"], true);
+    const double liftedY = Ok({{"cmd", "ui"}, {"path", kShopTab}})["rect"]["y"];
+    // Bought in the frame the tap comes down (the purchase's answer arrives between frames).
+    Kavro::Pool::Get<Kavro::PlayerSecret>()->isNoAds = true;
+    Ok({{"cmd", "press"}, {"path", kShopTab}});
+    EXPECT_EQ(Ads()["banner"], false);
+    Ok({{"cmd", "settle"}});
+    EXPECT_EQ(Focus(), "PopupShop");
+    // Then the bar stands on the bottom edge again.
+    const json strip = Ok({{"cmd", "ui"}, {"path", "Canvas/BannerAdsUI"}});
+    const double restY = Ok({{"cmd", "ui"}, {"path", kShopTab}})["rect"]["y"];
+    EXPECT_FALSE(strip["active"].get<bool>());
+    EXPECT_GT(restY, liftedY + 50);
 }
 
 }  // namespace

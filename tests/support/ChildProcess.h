@@ -53,6 +53,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return m_Pid > 0; }
+    pid_t pid() const { return m_Pid; }
 
     void WriteLine(const std::string& line) {
         const std::string data = line + "\n";

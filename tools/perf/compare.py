@@ -15,7 +15,8 @@ For each program, over interleaved runs (medians quoted):
 and for the game alone:
   * frame rate while playing at 1080x1920: a game of level 1 played by a bot through the
     driver and recorded, then replayed in a full-size window (every frame run, each drawn where
-    its picture changed), with the 95th percentile of the spacing of frames
+    its picture changed), counted from the end of the first frame (which uploads and paints the
+    art), with the 95th percentile of the spacing of frames
   * the renderer benchmark's 150-tile table in a full-size window (domino_sdl_bench)
 
 Every run starts past the consent panel (--accept-consent), which a fresh install shows first.
@@ -145,7 +146,7 @@ class StatsReader:
     """Collects the game's --frame-stats lines from its standard error as they come."""
 
     LINE = re.compile(r"domino: window: (\d+) frames drawn in ([\d.]+) s .*?median ([\d.]+) ms, "
-                      r"p95 ([\d.]+) ms; (\d+) frames run")
+                      r"p95 ([\d.]+) ms; (\d+) frames run(?:, ([\d.]+) a second after the first)?")
 
     def __init__(self, stream):
         self.lines = []  # (monotonic time seen, drawn, seconds, median, p95, run)
@@ -309,8 +310,12 @@ def replay_fps(display, build, rec):
     lines = StatsReader.LINE.findall(out.stderr)
     if not lines:
         return None
-    drawn, secs, _, p95, run = lines[-1]
-    return int(run) / float(secs), float(p95), int(drawn) / float(secs)
+    # The pace of play is counted from the end of the first frame, which uploads and paints the
+    # art (the start is measured by the rows above); builds that do not say it count from the
+    # window's opening.
+    drawn, secs, _, p95, run, playing = lines[-1]
+    fps = float(playing) if playing else int(run) / float(secs)
+    return fps, float(p95), int(drawn) / float(secs)
 
 
 def bench_fps(display, build):
@@ -330,6 +335,15 @@ def bench_fps(display, build):
         return None
 
 
+def peer_env(home):
+    """A fresh home for one start of the peer, so that no run sees another's settings."""
+    for sub in ("cfg", "data", "cache"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "cfg"),
+            "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CACHE_HOME": os.path.join(home, "cache"),
+            "GSETTINGS_BACKEND": "memory"}
+
+
 def median(values):
     values = [v for v in values if v is not None]
     return statistics.median(values) if values else None
@@ -339,6 +353,36 @@ def fmt(v, pattern, unit=""):
     return "—" if v is None else format(v, pattern) + unit
 
 
+def startup_rows(display, args, peer, work, load):
+    """The two start-up rows alone, with every run's figures, for quick repeated measures."""
+    ours, theirs = [], []
+    if peer:
+        run_window(display, [peer], peer_env(os.path.join(work, "peer-warm")), rest=False)
+    for i in range(args.runs):
+        data = past_the_hints(args.build, os.path.join(work, f"d{i}"))
+        ours.append(run_window(display, domino_cmd(args.build, data), {}, rest=False))
+        log(f"run {i + 1}/{args.runs} domino", ours[-1])
+        if peer:
+            theirs.append(run_window(display, [peer], peer_env(os.path.join(work, f"peer{i}")),
+                                     rest=False))
+            log(f"run {i + 1}/{args.runs} peer", theirs[-1])
+    lines = [f"Runs: {args.runs} interleaved; load average at start "
+             f"{load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} on {os.cpu_count()} cores.", "",
+             "| Measure | Domino Puzzle | Peer | Ratio | Domino Puzzle, every run |",
+             "|---|---|---|---|---|"]
+    for key, label in (("mapped", "exec → window mapped"), ("board", "exec → board showing")):
+        a = median([r.get(key) for r in ours])
+        b = median([r.get(key) for r in theirs]) if peer else None
+        runs = ", ".join(fmt(r.get(key), ".2f") for r in ours)
+        lines.append(f"| {label} | {fmt(a, '.2f', ' s')} | {fmt(b, '.2f', ' s')} | "
+                     f"{fmt(a / b if a and b else None, '.2f', ' ×')} | {runs} |")
+    table = "\n".join(lines)
+    print(table)
+    if args.out:
+        with open(args.out, "w") as f:
+            f.write(table + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", default="build/default", help="the build folder holding domino")
@@ -346,6 +390,9 @@ def main():
     ap.add_argument("--display", type=int, default=76)
     ap.add_argument("--peer", default=PEER)
     ap.add_argument("--out", help="also write the table to this file")
+    ap.add_argument("--startup", action="store_true",
+                    help="only the exec -> window and exec -> board rows, game and peer "
+                         "interleaved, each run ended once its board settled")
     args = ap.parse_args()
     for tool in ("Xvfb", "xev"):
         if not shutil.which(tool):
@@ -356,8 +403,20 @@ def main():
     load = os.getloadavg()
     work = tempfile.mkdtemp(prefix="perf-")
     display = Display(args.display)
+    if args.startup:
+        try:
+            startup_rows(display, args, peer, work, load)
+        finally:
+            display.close()
+            shutil.rmtree(work, ignore_errors=True)
+        return
     ours, soft, theirs, homes, hints = [], [], [], [], []
     try:
+        if peer:
+            # The peer's first start on a display opens GL once to choose visuals and leaves the
+            # answer on the root window (GDK_VISUALS); later starts never load GL. Start it once
+            # untimed, so that every timed run measures the same steady program.
+            run_window(display, [peer], peer_env(os.path.join(work, "peer-warm")), rest=False)
         for i in range(args.runs):
             log(f"run {i + 1}/{args.runs}")
             data = os.path.join(work, f"d{i}")
@@ -365,14 +424,7 @@ def main():
                 args.build, past_the_hints(args.build, data)), {}))
             log("  domino", ours[-1])
             if peer:
-                home = os.path.join(work, f"peer{i}")
-                for sub in ("cfg", "data", "cache"):
-                    os.makedirs(os.path.join(home, sub), exist_ok=True)
-                env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "cfg"),
-                       "XDG_DATA_HOME": os.path.join(home, "data"),
-                       "XDG_CACHE_HOME": os.path.join(home, "cache"),
-                       "GSETTINGS_BACKEND": "memory"}
-                theirs.append(run_window(display, [peer], env))
+                theirs.append(run_window(display, [peer], peer_env(os.path.join(work, f"peer{i}"))))
                 log("  peer", theirs[-1])
             soft.append(run_window(display, domino_cmd(args.build, data + "s", "--software"), {},
                                    rest=False))

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/render/PixelBuffer.h"
@@ -25,10 +27,15 @@ public:
 
     int width() const { return m_Width; }
     int height() const { return m_Height; }
-    // Paints a painted picture whose pixels are not held now.
+    // Paints a painted picture whose pixels are not held now (or waits for its painting
+    // ahead to finish).
     const PixelBuffer& pixels() const;
+    // Starts painting a painted picture on a worker thread, for a picture sure to be shown
+    // soon whose painting would hold up the first frame. Pixels asked for before the worker
+    // came to it are painted by the caller as usual.
+    static void PaintAhead(std::shared_ptr<const Texture2D> picture);
     // Whether the pixels are in memory now.
-    bool holdsPixels() const { return !m_Pixels.empty(); }
+    bool holdsPixels() const;
     // Lets a painted picture's pixels go (a renderer has copied them); it paints them again if
     // asked. A picture given its pixels keeps them, since nothing could make them again.
     void ReleasePixels() const;
@@ -43,6 +50,13 @@ public:
     void SetPixels(PixelBuffer pixels);
 
 private:
+    // With m_Mutex held; `onWorker` leaves a misfit painting to the game thread to report.
+    void Paint(bool onWorker) const;
+    static void PaintQueued(const Texture2D& picture);
+
+    // Guards the pixels against a painting ahead; uncontended otherwise.
+    mutable std::mutex m_Mutex;
+    mutable bool m_AheadWanted = false;
     mutable PixelBuffer m_Pixels;
     Painter m_Paint;
     int m_Width;

@@ -1,10 +1,16 @@
 // Painted pictures: drawn only when first needed, let go after an upload and painted again
-// the same, with a painter that breaks its size shown as clear.
+// the same, with a painter that breaks its size shown as clear; painted ahead on a worker
+// exactly once, and never again behind the game thread's back.
 #include "platform/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/render/NullRenderer.h"
 #include "support/LogCapture.h"
@@ -75,6 +81,92 @@ TEST(Texture2DTest, APainterThatBreaksItsSizeGivesAClearPictureOfTheStatedSize) 
     for (uint8_t b : px.rgba) EXPECT_EQ(b, 0);
     EXPECT_TRUE(
         log.Contains("picture 'wrong' painted at 7x2, not its 3x2", engine::LogType::Error));
+}
+
+// A painter that records the thread it ran on and, while held, waits before painting: the
+// worker can be kept busy with it while the test plays the game thread's part.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = true;
+    int painted = 0;
+    std::thread::id paintedOn;
+
+    void Close() {
+        std::lock_guard lock(mutex);
+        open = false;
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        changed.notify_all();
+    }
+    // Until `count` paintings are done, or five seconds have passed.
+    bool WaitPainted(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(5), [&] { return painted >= count; });
+    }
+    Texture2D::Painter Painter(uint8_t value) {
+        return [this, value] {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return open; });
+            ++painted;
+            paintedOn = std::this_thread::get_id();
+            changed.notify_all();
+            PixelBuffer px(2, 2);
+            for (auto& b : px.rgba) b = value;
+            return px;
+        };
+    }
+};
+
+TEST(Texture2DTest, APictureAskedToBePaintedAheadIsPaintedOnceOffTheCallersThread) {
+    Gate gate;
+    auto tex = std::make_shared<const Texture2D>(2, 2, gate.Painter(9), "ahead");
+    Texture2D::PaintAhead(tex);
+    ASSERT_TRUE(gate.WaitPainted(1));
+    EXPECT_NE(gate.paintedOn, std::this_thread::get_id());
+    EXPECT_TRUE(tex->holdsPixels());
+    EXPECT_EQ(tex->pixels().rgba[0], 9);
+    EXPECT_EQ(gate.painted, 1) << "the pixels painted ahead are the ones handed out";
+}
+
+TEST(Texture2DTest, PixelsAskedForWhileTheWorkerPaintsWaitForThatPainting) {
+    Gate gate;
+    gate.Close();
+    auto tex = std::make_shared<const Texture2D>(2, 2, gate.Painter(4), "slow");
+    Texture2D::PaintAhead(tex);
+    std::atomic<int> seen{-1};
+    std::thread game([&] { seen = tex->pixels().rgba[0]; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    gate.Open();
+    game.join();
+    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(gate.painted, 1) << "one painting, whoever started it";
+}
+
+TEST(Texture2DTest, APictureUploadedBeforeTheWorkerCameToItIsNotPaintedAgain) {
+    // The worker is held on a first picture while the game thread uploads the second.
+    Gate gate;
+    gate.Close();
+    auto blocker = std::make_shared<const Texture2D>(2, 2, gate.Painter(1), "blocker");
+    CountingPainter paint;
+    auto tex = std::make_shared<const Texture2D>(3, 2, paint, "uploaded");
+    auto last = std::make_shared<const Texture2D>(2, 2, gate.Painter(3), "last");
+    Texture2D::PaintAhead(blocker);
+    Texture2D::PaintAhead(tex);
+    Texture2D::PaintAhead(last);
+    engine::NullRenderer r;
+    r.Resolve(tex);
+    EXPECT_EQ(*paint.calls, 1);
+    EXPECT_FALSE(tex->holdsPixels());
+    gate.Open();
+    // The worker takes pictures in order: once the last is painted, it has passed the second.
+    ASSERT_TRUE(gate.WaitPainted(2));
+    EXPECT_EQ(*paint.calls, 1);
+    EXPECT_FALSE(tex->holdsPixels()) << "let go after the upload, and not held again";
 }
 
 }  // namespace

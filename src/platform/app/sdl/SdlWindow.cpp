@@ -79,6 +79,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
         error = "no display found (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless";
         return nullptr;
     }
+    // The program handles the termination signals itself, from before the window opens until
+    // it has saved, so SDL neither takes them nor hands them back when its window closes.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The software renderer draws into the window's plain surface: no GL library is loaded.

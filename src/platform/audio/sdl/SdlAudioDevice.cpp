@@ -30,13 +30,15 @@ SdlAudioDevice::SdlAudioDevice() {
         Log::Warning("sound: no mixer; the game runs silent");
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+    m_Subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!m_Subsystem ||
         // Mono, as every clip is: the device then plays the clips' own samples, where stereo
         // would keep a converted copy of twice the size of each.
         m_Mix->OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Warning(std::string("sound: no audio device (") + SDL_GetError() +
                      "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Closing the audio subsystem waits for its device-watch thread, up to a tenth of a
+        // second with ALSA: on the way to the first frame that waits until the game ends.
         return;
     }
     int channels = 0;
@@ -48,11 +50,12 @@ SdlAudioDevice::SdlAudioDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!m_Open) return;
-    m_Mix->HaltChannel(-1);
-    for (auto& [id, c] : m_Chunks) m_Mix->FreeChunk(c.chunk);
-    m_Mix->CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_Open) {
+        m_Mix->HaltChannel(-1);
+        for (auto& [id, c] : m_Chunks) m_Mix->FreeChunk(c.chunk);
+        m_Mix->CloseAudio();
+    }
+    if (m_Subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioDevice::Chunk(const std::shared_ptr<const AudioClip>& clip) {

@@ -36,6 +36,7 @@ private:
 
     const SdlMixerLibrary* m_Mix = nullptr;
     bool m_Open = false;
+    bool m_Subsystem = false;  // SDL's audio subsystem is up (also when no device opened)
     int m_Rate = 0;
     uint16_t m_Format = 0;
     int m_Channels = 0;

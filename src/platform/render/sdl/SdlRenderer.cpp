@@ -13,6 +13,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/sdl/SdlAtlas.h"
 #include "platform/render/sdl/SdlFrameRecord.h"
+#include "platform/render/sdl/SdlSubBufferPresent.h"
 #include "platform/render/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -31,7 +32,9 @@ SDL_BlendMode SdlBlend(BlendMode b) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer(windowRenderer, nullptr) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer) : SdlRenderer(windowRenderer, nullptr) {
+    m_SubPresent = std::make_unique<SdlSubBufferPresent>(windowRenderer);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
     : m_Renderer(renderer),
@@ -124,6 +127,7 @@ void SdlRenderer::BeginFrame(Color clear) {
                     m_Viewport.width < out.x - 0.5f || m_Viewport.height < out.y - 0.5f;
     m_Recording = m_PresentOnChange;
     m_Committed = false;
+    m_PartialInBackBuffer = false;
     if (m_Recording && m_BackBuffer == BackBuffer::Marked) CheckMark();
     if (!m_Recording) ClearOutput(*m_Frame);
 }
@@ -273,6 +277,7 @@ void SdlRenderer::Commit(const std::vector<SDL_Rect>* areas) {
     if (KeepPicture(w, h)) {
         if (m_BackBuffer != BackBuffer::Kept) SDL_SetRenderTarget(m_Renderer, m_Picture);
         const bool partial = areas && m_PictureValid;
+        m_PartialInBackBuffer = partial && m_BackBuffer == BackBuffer::Kept;
         const std::vector<SDL_Rect> all{whole};
         const std::vector<SDL_Rect>& drawn = partial ? *areas : all;
         double share = 0.0;
@@ -340,7 +345,11 @@ void SdlRenderer::EndFrame() {
     m_Changed = false;
     m_Text->EndFrame();
     m_Stats.textures = static_cast<int>(m_Textures.size());
-    if (draw) SDL_RenderPresent(m_Renderer);
+    // Only the changed areas go to the screen when the back buffer holds the rest.
+    if (draw && m_PartialInBackBuffer && m_SubPresent && m_SubPresent->available())
+        m_SubPresent->Present(m_ChangedAreas.data(), int(m_ChangedAreas.size()));
+    else if (draw)
+        SDL_RenderPresent(m_Renderer);
     m_Presented = draw;
 }
 

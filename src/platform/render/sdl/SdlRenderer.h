@@ -20,6 +20,7 @@ struct SDL_Rect;
 namespace engine {
 
 class SdlAtlas;
+class SdlSubBufferPresent;
 class SdlTextCache;
 struct SdlDrawOp;
 struct SdlFrameRecord;
@@ -86,6 +87,8 @@ private:
     // whole output when null); from then on the frame goes to SDL as it comes.
     void Commit(const std::vector<SDL_Rect>* areas = nullptr);
     std::vector<SDL_Rect> m_ChangedAreas;  // kept between frames for its storage
+    bool m_PartialInBackBuffer = false;    // this frame redrew only m_ChangedAreas, in place
+    std::unique_ptr<SdlSubBufferPresent> m_SubPresent;  // a window's, where GL offers it
     // The kept picture at the output's size; false where SDL cannot draw into a texture.
     bool KeepPicture(int width, int height);
     bool m_PresentOnChange = false;
