@@ -14,18 +14,22 @@ namespace {
 using bench::TheGame;
 
 // The checksum of most frames (the scene tree) and of every 30th (with the player record), with
-// the hash of today's recordings (xxh3:1) and of format 1 recordings (xxh3:0).
+// the hash of each recording format (1 FNV-1a, 2 XXH3, 3 XXH3 over the objects' kept shares). The
+// kept shares are used as a recorded frame finds them: after a frame of the game has run.
 void BM_StateDigestLevelOne(benchmark::State& state) {
     bench::BootedGame& g = TheGame();
     const bool withRecords = state.range(0) != 0;
-    const auto hash =
-        state.range(1) != 0 ? app::StateDigest::Hash::Xxh3 : app::StateDigest::Hash::Fnv1a;
-    for (auto _ : state)
+    const auto hash = app::StateDigest::OfFormat(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        app::GameStep::Frame(g.scene, app::GameStep::kFrameSeconds);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(app::StateDigest::Compute(g.scene, hash, withRecords));
+    }
 }
 BENCHMARK(BM_StateDigestLevelOne)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"records", "xxh3"})
+    ->ArgsProduct({{0, 1}, {1, 2, 3}})
+    ->ArgNames({"records", "format"})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameLevelOne(benchmark::State& state) {

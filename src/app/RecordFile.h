@@ -25,9 +25,10 @@ struct RecordHeader {
     // off-screen renderer) or "null" (plain headless runs). A replay measures the same way.
     std::string renderer = "null";
     DataSnapshot data;
-    // What the file's checksums are: 1, FNV-1a sums of the state's bytes; 2, XXH3 sums of the
-    // same bytes. A recording is always written in the latest format, and read in any.
-    static constexpr int kLatestFormat = 2;
+    // What the file's checksums are (StateDigest::OfFormat): 1, FNV-1a sums of the state's
+    // bytes; 2, XXH3 sums of the same bytes; 3, XXH3 sums over each object's own hash. A
+    // recording is always written in the latest format, and read in any.
+    static constexpr int kLatestFormat = 3;
     int format = kLatestFormat;
 };
 

@@ -39,6 +39,25 @@ uint32_t StateDigest::Fold(uint64_t h) {
 }
 
 void StateDigest::AddObject(const engine::GameObject& go) {
+    AddOwn(go);
+    for (const auto& child : go.transform()->children()) AddObject(*child);
+}
+
+uint64_t StateDigest::Share(const engine::GameObject& go, bool trustMarks) {
+    if (trustMarks && !go.treeChanged()) return go.treeSummary();
+    const auto& children = go.transform()->children();
+    // Children first, so that their bytes are gone from the buffer before this object's go in.
+    for (const auto& child : children) Share(*child, trustMarks);
+    const size_t start = m_Size;
+    AddOwn(go);
+    for (const auto& child : children) AddValue(child->treeSummary());
+    const uint64_t share = XXH3_64bits(m_Bytes.data() + start, m_Size - start);
+    m_Size = start;
+    go.KeepTreeSummary(share);
+    return share;
+}
+
+void StateDigest::AddOwn(const engine::GameObject& go) {
     Add(go.name());
     AddValue(go.activeSelf());
     const engine::Transform* t = go.transform();
@@ -55,10 +74,18 @@ void StateDigest::AddObject(const engine::GameObject& go) {
         AddValue(b->RoutineCount());
     }
     AddValue(t->children().size());
-    for (const auto& child : t->children()) AddObject(*child);
 }
 
 uint32_t StateDigest::Compute(const engine::Scene& scene, Hash hash, bool withRecords) {
+    return Take(scene, hash, withRecords, true);
+}
+
+uint32_t StateDigest::ComputeAfresh(const engine::Scene& scene, bool withRecords) {
+    return Take(scene, Hash::Xxh3Tree, withRecords, false);
+}
+
+uint32_t StateDigest::Take(const engine::Scene& scene, Hash hash, bool withRecords,
+                           bool trustMarks) {
     thread_local std::vector<char> bytes(1 << 16);
     StateDigest d(hash, bytes);
     d.AddValue(engine::Time::frameCount());
@@ -73,8 +100,13 @@ uint32_t StateDigest::Compute(const engine::Scene& scene, Hash hash, bool withRe
         d.Add(j.dump());
     }
     d.AddValue(scene.roots().size());
-    for (const auto& root : scene.roots())
-        if (!root->destroyPending()) d.AddObject(*root);
+    for (const auto& root : scene.roots()) {
+        if (root->destroyPending()) continue;
+        if (hash == Hash::Xxh3Tree)
+            d.AddValue(d.Share(*root, trustMarks));
+        else
+            d.AddObject(*root);
+    }
     return Fold(hash == Hash::Fnv1a ? d.m_Fnv : XXH3_64bits(bytes.data(), d.m_Size));
 }
 

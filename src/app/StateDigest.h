@@ -16,14 +16,22 @@ namespace app {
 
 class StateDigest {
 public:
-    // How the state's bytes are folded into the checksum. Recordings of format 1 hold FNV-1a
-    // sums, which cost about 170 us a frame on level 1 (a multiply for every byte); later ones
-    // hold XXH3 sums, which read the same bytes eight at a time. Both stay, so that an old
-    // recording still replays and verifies.
-    enum class Hash { Fnv1a, Xxh3 };
-    static constexpr Hash kLatest = Hash::Xxh3;
-    // The hash of a recording of that format (RecordHeader::format).
-    static constexpr Hash OfFormat(int format) { return format <= 1 ? Hash::Fnv1a : Hash::Xxh3; }
+    // How the state is folded into the checksum, by recording format (RecordHeader::format).
+    // All stay, so that an old recording still replays and verifies.
+    enum class Hash {
+        // Format 1: FNV-1a over the state's bytes, the whole scene walked, a multiply a byte.
+        Fnv1a,
+        // Format 2: XXH3 over the same bytes, which it reads eight at a time.
+        Xxh3,
+        // Format 3: XXH3 again, but every object's share is the hash of its own bytes and its
+        // children's shares, kept with the object until the object or something below it
+        // changes (GameObject::treeChanged), so a frame hashes only the branches that changed.
+        Xxh3Tree,
+    };
+    static constexpr Hash kLatest = Hash::Xxh3Tree;
+    static constexpr Hash OfFormat(int format) {
+        return format <= 1 ? Hash::Fnv1a : format == 2 ? Hash::Xxh3 : Hash::Xxh3Tree;
+    }
 
     // Reading the player record costs far more than the rest, so a frame's checksum holds it
     // on every 30th frame only (and Compute always does).
@@ -31,6 +39,9 @@ public:
 
     static uint32_t Compute(const engine::Scene& scene, Hash hash = kLatest,
                             bool withRecords = true);
+    // Xxh3Tree's checksum with every object's share made afresh, whatever the marks say: what
+    // Compute must give if every change marked what it changed.
+    static uint32_t ComputeAfresh(const engine::Scene& scene, bool withRecords = true);
     // The checksum recorded after `frame`.
     static uint32_t ForFrame(const engine::Scene& scene, int64_t frame, Hash hash = kLatest) {
         return Compute(scene, hash, frame % kRecordsEvery == 0);
@@ -46,6 +57,9 @@ private:
         Add(&value, sizeof(T));
     }
     void AddObject(const engine::GameObject& go);
+    void AddOwn(const engine::GameObject& go);
+    uint64_t Share(const engine::GameObject& go, bool trustMarks);
+    static uint32_t Take(const engine::Scene& scene, Hash hash, bool withRecords, bool trustMarks);
 
     static constexpr uint64_t kFnvPrime = 1099511628211ull;
     Hash m_Hash;

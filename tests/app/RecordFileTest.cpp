@@ -122,7 +122,7 @@ TEST_F(RecordFileTest, BrokenFilesAreRefusedWithTheLineAtFault) {
     const Case cases[] = {
         {{}, "is empty"},
         {{R"({"record":"other","format":1})"}, ":1: not a domino recording"},
-        {{R"({"record":"domino","format":3})"}, ":1: format 3 is not supported"},
+        {{R"({"record":"domino","format":4})"}, ":1: format 4 is not supported"},
         {{R"({"record":"domino","format":0})"}, ":1: format 0 is not supported"},
         {{R"({"record":"domino","format":"2"})"}, ":1: format \"2\" is not supported"},
         {{head, "{oops", move}, ":2: "},

@@ -234,17 +234,20 @@ TEST_F(RecordReplayTest, EachFormatIsCheckedWithItsOwnHash) {
     Write(lines);
     EXPECT_EQ(Replay().divergedAt, 40);
 
-    // A new recording says it is of the latest format; read as format 1, its checksums are
+    // A new recording says it is of the latest format; read as an older one, its checksums are
     // another hash's, and the first frame already differs.
     Record(session);
-    lines = Lines();
-    EXPECT_EQ(nlohmann::json::parse(lines[0])["format"], app::RecordFile::kFormat);
-    EXPECT_NE(app::RecordFile::kFormat, 1);
-    r = Replay();
-    EXPECT_FALSE(r.divergedAt);
-    lines[0].replace(lines[0].find("\"format\":2"), 10, "\"format\":1");
-    Write(lines);
-    EXPECT_EQ(Replay().divergedAt, 1);
+    const auto newLines = Lines();
+    const std::string latest = "\"format\":" + std::to_string(app::RecordFile::kFormat);
+    ASSERT_NE(newLines[0].find(latest), std::string::npos) << newLines[0];
+    EXPECT_FALSE(Replay().divergedAt);
+    for (int format = 1; format < app::RecordFile::kFormat; ++format) {
+        lines = newLines;
+        lines[0].replace(lines[0].find(latest), latest.size(),
+                         "\"format\":" + std::to_string(format));
+        Write(lines);
+        EXPECT_EQ(Replay().divergedAt, 1) << "read as format " << format;
+    }
 }
 
 }  // namespace

@@ -338,4 +338,29 @@ TEST_F(DriverPlayTest, ARecordedLevelReplaysToTheSameFinalState) {
     EXPECT_EQ(Kavro::Pool::Get<Kavro::PlayerSecret>()->level, 2) << "the replay won the level too";
 }
 
+// The checksum a recording takes after each frame rehashes only the objects marked changed: over
+// a whole played level, from the opening to the win, that must give what a full walk gives.
+TEST_F(DriverPlayTest, TheChecksumsKeptSharesFollowAWholePlayedLevel) {
+    testing_support::LogCapture log;
+    GameRun run(root / "data", 7, clock);
+    int frames = 0, stale = 0;
+    app::GameStep::Observer o;
+    o.afterFrame = [&] {
+        ++frames;
+        const bool records = frames % 30 == 0;
+        // Kept shares first: the fresh walk renews them all.
+        const uint32_t kept =
+            app::StateDigest::Compute(*run.scene, app::StateDigest::kLatest, records);
+        if (kept != app::StateDigest::ComputeAfresh(*run.scene, records) && ++stale <= 3)
+            ADD_FAILURE() << "a kept share is stale after frame " << engine::Time::frameCount();
+    };
+    app::GameStep::set_observer(std::move(o));
+    app::Driver d(*run.scene);
+    PlayLevelOne(d);
+    app::GameStep::ClearObserver();
+    EXPECT_GT(frames, 300);
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(Kavro::Pool::Get<Kavro::PlayerSecret>()->level, 2) << "the level was won";
+}
+
 }  // namespace

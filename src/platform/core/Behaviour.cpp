@@ -19,6 +19,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::set_enabled(bool value) {
     if (m_Enabled == value) return;
     m_Enabled = value;
+    RoutinesOrFlagChanged();
     if (gameObject() && gameObject()->scene()) gameObject()->scene()->OnEnabledChanged(this);
 }
 
@@ -38,19 +39,29 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     ++m_RoutineDepth;
     const bool finished = routine.Begin();
     --m_RoutineDepth;
-    if (!finished) m_Routines.push_back(Entry{std::move(routine), false});
+    if (!finished) {
+        m_Routines.push_back(Entry{std::move(routine), false});
+        RoutinesOrFlagChanged();
+    }
     PruneRoutines();
     return RoutineHandle{id};
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
     for (auto& e : m_Routines)
-        if (e.routine.id() == handle.id) e.stopped = true;
+        if (e.routine.id() == handle.id && !e.stopped) {
+            e.stopped = true;
+            RoutinesOrFlagChanged();
+        }
     PruneRoutines();
 }
 
 void Behaviour::StopAllRoutines() {
-    for (auto& e : m_Routines) e.stopped = true;
+    for (auto& e : m_Routines)
+        if (!e.stopped) {
+            e.stopped = true;
+            RoutinesOrFlagChanged();
+        }
     PruneRoutines();
 }
 
@@ -63,7 +74,10 @@ void Behaviour::TickRoutines(RoutinePhase phase) {
         Routine current = std::move(m_Routines[i].routine);
         const bool finished = current.Tick(phase);
         m_Routines[i].routine = std::move(current);
-        if (finished) m_Routines[i].stopped = true;
+        if (finished) {
+            m_Routines[i].stopped = true;
+            RoutinesOrFlagChanged();
+        }
     }
     --m_RoutineDepth;
     PruneRoutines();
@@ -72,6 +86,10 @@ void Behaviour::TickRoutines(RoutinePhase phase) {
 void Behaviour::PruneRoutines() {
     if (m_RoutineDepth > 0) return;  // a routine of ours is running: never free its frame now
     std::erase_if(m_Routines, [](const Entry& e) { return e.stopped; });
+}
+
+void Behaviour::RoutinesOrFlagChanged() {
+    if (GameObject* go = gameObject()) go->MarkTreeChanged();
 }
 
 size_t Behaviour::RoutineCount() const {

@@ -56,6 +56,8 @@ private:
     friend class GameObject;
     void TickRoutines(RoutinePhase phase);
     void PruneRoutines();
+    // The enabled flag or the count of running routines changed: GameObject::treeChanged.
+    void RoutinesOrFlagChanged();
 
     struct Entry {
         Routine routine;

@@ -34,13 +34,26 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_GameObject = this;
     m_Components.push_back(std::move(component));
+    MarkTreeChanged();
     if (c->IsBehaviour()) m_Scene->OnBehaviourAttached(static_cast<Behaviour*>(c));
 }
 
 void GameObject::SetActive(bool value) {
     if (m_ActiveSelf == value) return;
     m_ActiveSelf = value;
+    MarkTreeChanged();
     RefreshActiveInHierarchy();
+}
+
+void GameObject::MarkTreeChanged() {
+    m_TreeChanged = true;
+    // Ancestors are marked up to the first one already marked, whose own are marked too. The
+    // object itself may be marked without its ancestors (new, or just moved under another
+    // parent), so the walk starts above it.
+    if (!m_Transform) return;  // still being made: its parent hears of it once it is attached
+    for (Transform* p = m_Transform->parent(); p && !p->gameObject()->m_TreeChanged;
+         p = p->parent())
+        p->gameObject()->m_TreeChanged = true;
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -89,6 +89,19 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
     bool destroyPending() const { return m_DestroyPending; }
 
+    // Whether what a summary of the tree reads (names, active flags, local poses, components,
+    // behaviours' enabled flags and running routines, children in order) may have changed in
+    // this object or below it since its summary was last kept. A change marks the object and
+    // its ancestors, so a reader skips every unmarked branch. The recordings' checksum is the
+    // one reader: a second one would need marks of its own.
+    bool treeChanged() const { return m_TreeChanged; }
+    uint64_t treeSummary() const { return m_TreeSummary; }
+    void KeepTreeSummary(uint64_t summary) const {
+        m_TreeSummary = summary;
+        m_TreeChanged = false;
+    }
+    void MarkTreeChanged();
+
 private:
     friend class Scene;
     friend class Transform;
@@ -98,6 +111,7 @@ private:
     // Whether this object or an ancestor is being activated, deactivated or torn down right
     // now: its place in the tree must not change until that walk is over.
     bool HierarchyBusy() const;
+    void Renamed() override { MarkTreeChanged(); }
 
     Scene* m_Scene;
     Transform* m_Transform = nullptr;
@@ -109,6 +123,8 @@ private:
     bool m_DestroyPending = false;
     bool m_Persistent = false;
     int m_BusyDepth = 0;  // walks of this object's subtree in progress
+    mutable bool m_TreeChanged = true;
+    mutable uint64_t m_TreeSummary = 0;
 };
 
 template <typename T>

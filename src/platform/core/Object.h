@@ -17,7 +17,10 @@ public:
 
     int32_t GetInstanceID() const { return m_InstanceId; }
     const std::string& name() const { return m_Name; }
-    void set_name(std::string n) { m_Name = std::move(n); }
+    void set_name(std::string n) {
+        m_Name = std::move(n);
+        Renamed();
+    }
 
     // Shared with every Ref to this object; false once the object is destroyed.
     const std::shared_ptr<bool>& aliveFlag() const { return m_Alive; }
@@ -25,6 +28,7 @@ public:
 
 protected:
     void MarkDestroyed() { *m_Alive = false; }
+    virtual void Renamed() {}
 
 private:
     int32_t m_InstanceId;

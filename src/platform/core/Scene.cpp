@@ -35,6 +35,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     } else {
         m_Roots.push_back(std::move(go));
     }
+    raw->MarkTreeChanged();
     return raw;
 }
 
@@ -267,6 +268,7 @@ void Scene::DestroyComponentNow(Component* c) {
     auto& comps = go->m_Components;
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
     if (it != comps.end()) comps.erase(it);
+    go->MarkTreeChanged();
 }
 
 void Scene::Unregister(Behaviour* b) {

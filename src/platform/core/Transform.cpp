@@ -11,6 +11,10 @@ namespace engine {
 
 Transform::~Transform() = default;
 
+void Transform::Changed() {
+    if (GameObject* go = gameObject()) go->MarkTreeChanged();
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
     return m_Parent ? m_Parent->localToWorldMatrix() * local : local;
@@ -23,6 +27,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(Vector3 p) {
     m_LocalPosition = m_Parent ? m_Parent->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -33,6 +38,7 @@ Quaternion Transform::rotation() const {
 void Transform::set_rotation(Quaternion q) {
     m_LocalRotation =
         Quaternion::Normalize(m_Parent ? Quaternion::Inverse(m_Parent->rotation()) * q : q);
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -73,6 +79,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(sib[static_cast<size_t>(from)]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + index, std::move(owned));
+    m_Parent->Changed();
 }
 
 void Transform::SetAsLastSibling() {
@@ -112,6 +119,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
     if (it == m_Children.end()) return nullptr;
     auto owned = std::move(*it);
     m_Children.erase(it);
+    Changed();
     return owned;
 }
 
@@ -146,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         m_LocalScale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                         ps.z != 0 ? worldScale.z / ps.z : 0};
     }
+    go->MarkTreeChanged();  // its new parent has a child more
     go->RefreshActiveInHierarchy();
 }
 

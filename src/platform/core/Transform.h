@@ -18,13 +18,25 @@ public:
     ~Transform() override;
 
     Vector3 localPosition() const { return m_LocalPosition; }
-    void set_localPosition(Vector3 p) { m_LocalPosition = p; }
+    void set_localPosition(Vector3 p) {
+        m_LocalPosition = p;
+        Changed();
+    }
     Quaternion localRotation() const { return m_LocalRotation; }
-    void set_localRotation(Quaternion q) { m_LocalRotation = Quaternion::Normalize(q); }
+    void set_localRotation(Quaternion q) {
+        m_LocalRotation = Quaternion::Normalize(q);
+        Changed();
+    }
     Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { m_LocalRotation = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) {
+        m_LocalRotation = Quaternion::Euler(e);
+        Changed();
+    }
     Vector3 localScale() const { return m_LocalScale; }
-    void set_localScale(Vector3 s) { m_LocalScale = s; }
+    void set_localScale(Vector3 s) {
+        m_LocalScale = s;
+        Changed();
+    }
 
     Vector3 position() const;
     void set_position(Vector3 p);
@@ -50,6 +62,7 @@ public:
     void Translate(Vector3 delta) { set_position(position() + delta); }
     void Rotate(Vector3 eulerDeg) {
         m_LocalRotation = Quaternion::Normalize(m_LocalRotation * Quaternion::Euler(eulerDeg));
+        Changed();
     }
     void SetPositionAndRotation(Vector3 p, Quaternion q) {
         set_position(p);
@@ -76,6 +89,8 @@ private:
     friend class GameObject;
     friend class Scene;
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    // Marks the object's tree as changed (GameObject::treeChanged).
+    void Changed();
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
