@@ -14,7 +14,6 @@
 #include "platform/app/Log.h"
 #include "platform/app/LoopPace.h"
 #include "platform/app/QuitSignals.h"
-#include "platform/app/sdl/GlWarmUp.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
@@ -64,21 +63,32 @@ int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
     return 0;
 }
 
-int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
-                         const std::function<bool()>& done) {
-    std::string error;
-    engine::GlWarmUp::Finish();
-    StartupMarks::Mark("GL libraries");
+std::unique_ptr<engine::SdlWindow> FrameLoop::OpenWindow(const AppOptions& options,
+                                                         std::string& error) {
     auto window =
         engine::SdlWindow::Open(engine::Application::productName(), error, options.software,
                                 options.windowWidth, options.windowHeight);
+    if (!window) return nullptr;
+    // A recording's screen is the reference one, so that its replay sees the same layout.
+    window->followShape = options.recordPath.empty() && options.replayPath.empty();
+    StartupMarks::Mark("window");
+    return window;
+}
+
+int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done) {
+    return RunWindow(scene, options, done, nullptr);
+}
+
+int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done,
+                         std::unique_ptr<engine::SdlWindow> window) {
+    std::string error;
+    if (!window) window = OpenWindow(options, error);
     if (!window) {
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;
     }
-    // A recording's screen is the reference one, so that its replay sees the same layout.
-    window->followShape = options.recordPath.empty() && options.replayPath.empty();
-    StartupMarks::Mark("window");
     engine::SdlRenderer renderer(window->renderer());
     // The window draws only what changed. By hand it also sleeps while nothing moves;
     // recordings and replays run every frame, as they were recorded.
