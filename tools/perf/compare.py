@@ -23,6 +23,7 @@ Every run starts past the consent panel (--accept-consent), which a fresh instal
 The peer is skipped when it is not installed. Needs Xvfb and xev (x11-utils).
 
   tools/perf/compare.py --build build/default --runs 6 --out /tmp/perf.md
+  tools/perf/compare.py --rest --runs 3     # only the three CPU rows, every run listed
 """
 
 import argparse
@@ -353,6 +354,20 @@ def fmt(v, pattern, unit=""):
     return "—" if v is None else format(v, pattern) + unit
 
 
+def runs_line(args, load):
+    return (f"Runs: {args.runs} interleaved; load average at start "
+            f"{load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} on {os.cpu_count()} cores.")
+
+
+def emit(lines, args):
+    """Prints the table, and writes it to --out when asked."""
+    table = "\n".join(lines)
+    print(table)
+    if args.out:
+        with open(args.out, "w") as f:
+            f.write(table + "\n")
+
+
 def startup_rows(display, args, peer, work, load):
     """The two start-up rows alone, with every run's figures, for quick repeated measures."""
     ours, theirs = [], []
@@ -366,8 +381,7 @@ def startup_rows(display, args, peer, work, load):
             theirs.append(run_window(display, [peer], peer_env(os.path.join(work, f"peer{i}")),
                                      rest=False))
             log(f"run {i + 1}/{args.runs} peer", theirs[-1])
-    lines = [f"Runs: {args.runs} interleaved; load average at start "
-             f"{load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} on {os.cpu_count()} cores.", "",
+    lines = [runs_line(args, load), "",
              "| Measure | Domino Puzzle | Peer | Ratio | Domino Puzzle, every run |",
              "|---|---|---|---|---|"]
     for key, label in (("mapped", "exec → window mapped"), ("board", "exec → board showing")):
@@ -376,11 +390,35 @@ def startup_rows(display, args, peer, work, load):
         runs = ", ".join(fmt(r.get(key), ".2f") for r in ours)
         lines.append(f"| {label} | {fmt(a, '.2f', ' s')} | {fmt(b, '.2f', ' s')} | "
                      f"{fmt(a / b if a and b else None, '.2f', ' ×')} | {runs} |")
-    table = "\n".join(lines)
-    print(table)
-    if args.out:
-        with open(args.out, "w") as f:
-            f.write(table + "\n")
+    emit(lines, args)
+
+
+def rest_rows(display, args, work, load):
+    """The three rows of CPU with little or nothing moving, with every run's figures: the board
+    at rest, level 1's tutorial hand and the home screen's mascot, interleaved."""
+    rows = (("board", "CPU while nothing moves, 20 s on the board (level 3)", past_the_hints),
+            ("tutorial", "CPU on level 1, the tutorial hand bobbing, 20 s", lambda b, d: d),
+            ("home", "CPU on the home screen, only the mascot's loop moving, 20 s",
+             returning_player))
+    results = {key: [] for key, _, _ in rows}
+    for i in range(args.runs):
+        for key, _, prepare in rows:
+            data = os.path.join(work, f"{key}{i}")
+            os.makedirs(data, exist_ok=True)
+            results[key].append(run_window(display, domino_cmd(args.build, prepare(args.build, data)),
+                                           {}))
+            log(f"run {i + 1}/{args.runs} {key}", results[key][-1])
+    lines = [runs_line(args, load), "",
+             "| Measure | Domino Puzzle | every run (% of a core at frames drawn a second) |",
+             "|---|---|---|"]
+    for key, label, _ in rows:
+        rs = results[key]
+        cpu, fps = median([r.get("cpu") for r in rs]), median([r.get("fps_rest") for r in rs])
+        runs = ", ".join(f"{fmt(r.get('cpu'), '.1f')} at {fmt(r.get('fps_rest'), '.1f')}"
+                         for r in rs)
+        lines.append(f"| {label} | {fmt(cpu, '.1f', ' %')} of a core ({fmt(fps, '.1f')} frames "
+                     f"drawn a second) | {runs} |")
+    emit(lines, args)
 
 
 def main():
@@ -393,6 +431,9 @@ def main():
     ap.add_argument("--startup", action="store_true",
                     help="only the exec -> window and exec -> board rows, game and peer "
                          "interleaved, each run ended once its board settled")
+    ap.add_argument("--rest", action="store_true",
+                    help="only the three CPU rows (board at rest, tutorial hand, home mascot), "
+                         "interleaved, with every run listed")
     args = ap.parse_args()
     for tool in ("Xvfb", "xev"):
         if not shutil.which(tool):
@@ -403,9 +444,12 @@ def main():
     load = os.getloadavg()
     work = tempfile.mkdtemp(prefix="perf-")
     display = Display(args.display)
-    if args.startup:
+    if args.startup or args.rest:
         try:
-            startup_rows(display, args, peer, work, load)
+            if args.startup:
+                startup_rows(display, args, peer, work, load)
+            else:
+                rest_rows(display, args, work, load)
         finally:
             display.close()
             shutil.rmtree(work, ignore_errors=True)
@@ -477,15 +521,10 @@ def main():
                      f"({fmt(drawn, '.1f')} a second had something new to draw)", "—", ""))
     rows.append(("150-tile table at 1080x1920 (renderer benchmark)", fmt(demo, ".1f", " fps"),
                  "—", ""))
-    lines = [f"Runs: {args.runs} interleaved; load average at start "
-             f"{load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} on {os.cpu_count()} cores.", "",
+    lines = [runs_line(args, load), "",
              "| Measure | Domino Puzzle | Peer | Ratio |", "|---|---|---|---|"]
     lines += [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in rows]
-    table = "\n".join(lines)
-    print(table)
-    if args.out:
-        with open(args.out, "w") as f:
-            f.write(table + "\n")
+    emit(lines, args)
 
 
 if __name__ == "__main__":
