@@ -57,6 +57,42 @@ BENCHMARK(BM_WindowFrame150Tiles)
     ->MinTime(3.0)
     ->UseRealTime();
 
+// The same table while one tile flies from the board to the hand, as in play: a window draws
+// only the areas that changed, so this is what a frame of play on a full board costs.
+void BM_WindowFrame150TilesOneFlying(benchmark::State& state) {
+    std::string error;
+    auto window = engine::SdlWindow::Open("bench", error, false);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SDL_SetWindowSize(window->window(), 1080, 1920);
+    engine::Scene scene;
+    const art::DemoBoard board = art::DemoBoard::Build(scene, 150);
+    engine::SdlRenderer r(window->renderer());
+    r.set_presentOnChange(true);
+    engine::Transform* tile = board.boardTiles.back()->transform();
+    const engine::Vector3 from = tile->position(), to = board.hand->transform()->position();
+    double redrawn = 0.0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        window->PollEvents();
+        const float t = float(frames % 60) / 59.0f;
+        tile->set_position(from + (to - from) * t + engine::Vector3{0, 0.8f * t * (1 - t), 0});
+        engine::FrameRenderer::Render(scene, r);
+        r.EndFrame();
+        // The first two frames are drawn whole: the back buffer check and its cover.
+        if (frames++ >= 2) redrawn += r.stats().redrawn;
+    }
+    state.counters["redrawn"] = frames > 2 ? redrawn / double(frames - 2) : 0.0;
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WindowFrame150TilesOneFlying)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+
 }  // namespace
 namespace {
 void BM_WindowEmptyFrame(benchmark::State& state) {

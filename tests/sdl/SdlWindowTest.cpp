@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/render/sdl/SdlRenderer.h"
@@ -90,6 +92,48 @@ TEST(SdlWindowTest, WhatIsDrawnAtAPointIsWhereTheClickLands) {
             << size.first << "x" << size.second;
         EXPECT_NEAR(engine::Input::mousePosition().y, 350.0f, 4.0f)
             << size.first << "x" << size.second;
+    }
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
+// A window that loses its first frame's mark on its back buffer, because it was resized (as a
+// window manager may do when it maps it) or its back buffer was made again, still finds out
+// that the back buffer keeps the frame, and draws changed parts straight into it.
+TEST(SdlWindowTest, AWindowThatLosesItsFirstMarkStillDrawsInPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(SDL_Window*)> lose;
+    };
+    const Case cases[] = {
+        {"resized", [](SDL_Window* w) { SDL_SetWindowSize(w, 600, 1000); }},
+        {"back buffer made again",
+         [](SDL_Window* w) {
+             SDL_Surface* s = SDL_GetWindowSurface(w);
+             ASSERT_TRUE(s);
+             SDL_FillRect(s, nullptr, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::unique_ptr<SdlWindow> window;
+        {
+            testing_support::LibraryLeakScope libraries;
+            window = SdlWindow::Open("test", error, true);
+        }
+        ASSERT_TRUE(window) << error;
+        engine::SdlRenderer r(window->renderer());
+        r.set_presentOnChange(true);
+        const auto frame = [&](float x) {
+            window->PollEvents();
+            r.BeginFrame(engine::Color::black());
+            r.FillRect({x, 300, 100, 100}, engine::Color::red());
+            r.EndFrame();
+        };
+        frame(100);  // carries the mark
+        c.lose(window->window());
+        for (int i = 0; i < 4; ++i) frame(100 + 10 * i);
+        EXPECT_TRUE(r.drawsInPlace()) << c.what;
+        EXPECT_LT(r.stats().redrawn, 0.2f) << c.what;
     }
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/app/Log.h"
 #include "platform/input/Screen.h"
@@ -127,6 +128,14 @@ void SdlRenderer::BeginFrame(Color clear) {
     m_Recording = m_PresentOnChange;
     m_Committed = false;
     m_PartialInBackBuffer = false;
+    // A window of another size has another back buffer: what the check found (or the mark it
+    // left) says nothing of it, so it is checked again.
+    const int outW = int(out.x), outH = int(out.y);
+    if (m_BackBuffer != BackBuffer::Unknown &&
+        (outW != m_CheckedWidth || outH != m_CheckedHeight)) {
+        m_BackBuffer = BackBuffer::Unknown;
+        m_MarksLost = 0;
+    }
     if (m_Recording && m_BackBuffer == BackBuffer::Marked) CheckMark();
     if (!m_Recording) ClearOutput(*m_Frame);
 }
@@ -137,7 +146,14 @@ void SdlRenderer::CheckMark() {
     const bool kept =
         SDL_RenderReadPixels(m_Renderer, &corner, SDL_PIXELFORMAT_RGBA32, px, 4) == 0 &&
         px[0] == kMark[0] && px[1] == kMark[1] && px[2] == kMark[2];
-    m_BackBuffer = kept ? BackBuffer::Kept : BackBuffer::NotKept;
+    // GL may make the back buffer again once it sees a window resized in its first frames (as
+    // a window manager may do when it maps it), after SDL already gives the new size: a mark
+    // lost once is tried again, so that such a window still draws straight into it.
+    constexpr int kTries = 3;
+    m_MarksLost = kept ? 0 : m_MarksLost + 1;
+    m_BackBuffer = kept                   ? BackBuffer::Kept
+                   : m_MarksLost < kTries ? BackBuffer::Unknown
+                                          : BackBuffer::NotKept;
     // The next frame is drawn whole, over the mark.
     m_PictureValid = false;
     m_Changed = true;
@@ -332,8 +348,14 @@ void SdlRenderer::EndFrame() {
                 const SDL_Rect corner{0, 0, 1, 1};
                 SDL_RenderFillRect(m_Renderer, &corner);
                 m_BackBuffer = BackBuffer::Marked;
+                const Vector2 out = outputSize();
+                m_CheckedWidth = int(out.x);
+                m_CheckedHeight = int(out.y);
             }
         }
+        m_Stats.moved = !draw       ? 0.0f
+                        : m_Changed ? std::numeric_limits<float>::infinity()
+                                    : m_Frame->Moved(*m_Shown);
         std::swap(m_Frame, m_Shown);
         m_Recording = false;
         m_Committed = false;

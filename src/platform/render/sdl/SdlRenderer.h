@@ -59,6 +59,9 @@ public:
     void Invalidate() { m_Changed = true; }
     // Whether the last EndFrame put a new picture on screen.
     bool presented() const { return m_Presented; }
+    // Whether changed parts are drawn straight into the window's back buffer, which keeps the
+    // frame presented (found out on the first frames at each output size).
+    bool drawsInPlace() const { return m_BackBuffer == BackBuffer::Kept; }
 
 protected:
     void ApplyClip(const Rect* r) override;
@@ -138,6 +141,8 @@ private:
     // Found out once, with a one-pixel mark on the first frame.
     enum class BackBuffer { Unknown, Marked, Kept, NotKept };
     BackBuffer m_BackBuffer = BackBuffer::Unknown;
+    int m_CheckedWidth = 0, m_CheckedHeight = 0;  // the output's size when it was marked
+    int m_MarksLost = 0;                          // checks in a row that found no mark
     void CheckMark();
     friend class SdlTextCache;
 };
