@@ -12,8 +12,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameDemand.h"
 #include "platform/app/Log.h"
+#include "platform/app/LoopPace.h"
 #include "platform/app/QuitSignals.h"
-#include "platform/app/sdl/GlWarmUp.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Scene.h"
@@ -63,21 +63,32 @@ int FrameLoop::RunHeadless(engine::Scene& scene, const AppOptions& options,
     return 0;
 }
 
-int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
-                         const std::function<bool()>& done) {
-    std::string error;
-    engine::GlWarmUp::Finish();
-    StartupMarks::Mark("GL libraries");
+std::unique_ptr<engine::SdlWindow> FrameLoop::OpenWindow(const AppOptions& options,
+                                                         std::string& error) {
     auto window =
         engine::SdlWindow::Open(engine::Application::productName(), error, options.software,
                                 options.windowWidth, options.windowHeight);
+    if (!window) return nullptr;
+    // A recording's screen is the reference one, so that its replay sees the same layout.
+    window->followShape = options.recordPath.empty() && options.replayPath.empty();
+    StartupMarks::Mark("window");
+    return window;
+}
+
+int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done) {
+    return RunWindow(scene, options, done, nullptr);
+}
+
+int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done,
+                         std::unique_ptr<engine::SdlWindow> window) {
+    std::string error;
+    if (!window) window = OpenWindow(options, error);
     if (!window) {
         std::fprintf(stderr, "domino: %s\n", error.c_str());
         return 2;
     }
-    // A recording's screen is the reference one, so that its replay sees the same layout.
-    window->followShape = options.recordPath.empty() && options.replayPath.empty();
-    StartupMarks::Mark("window");
     engine::SdlRenderer renderer(window->renderer());
     // The window draws only what changed. By hand it also sleeps while nothing moves;
     // recordings and replays run every frame, as they were recorded.
@@ -99,6 +110,8 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     double seconds = 0.0;
     bool paused = false;
     double idle = 0.0;  // seconds the loop may sleep for input before the next frame
+    engine::LoopPace loopPace;
+    auto lastDrawn = started;
     FrameTimes times;
     // The first frame uploads and paints the art the screen shows: the pace of play is counted
     // from the start of the second.
@@ -150,16 +163,23 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
             std::fprintf(stderr, "domino: start-up: %s\n", StartupMarks::Summary().c_str());
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
         times.Frame(spacing, backToBack, renderer.presented());
+        if (renderer.presented()) {
+            loopPace.Drawn(std::chrono::duration<double>(now - lastDrawn).count(),
+                           renderer.stats().moved);
+            lastDrawn = now;
+        } else {
+            loopPace.Unchanged();
+        }
         // Nothing new on screen and no input: sleep until something is due, at most the
         // longest frame game time takes in one step, so that game time keeps up with the clock.
         // A new picture with nothing but endless loops moving: their own pace.
         idle = 0.0;
         if (onDemand && !ev.any) {
-            const double demand = engine::FrameDemand::IdleSeconds(scene);
+            const auto next = engine::FrameDemand::NextFrame(scene, loopPace.seconds());
             if (!renderer.presented())
-                idle = std::min<double>(demand, engine::Time::maximumDeltaTime());
-            else if (demand <= engine::FrameDemand::kLoopSeconds)
-                idle = demand;
+                idle = std::min<double>(next.seconds, engine::Time::maximumDeltaTime());
+            else if (next.loops || next.seconds <= engine::FrameDemand::kLoopSeconds)
+                idle = next.seconds;
         }
         // An answer from the network is handed over at the next frame: keep looking for it.
         if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/GameStep.h"
 
 namespace engine {
 class Scene;
-}
+class SdlWindow;
+}  // namespace engine
 
 namespace app {
 
@@ -24,6 +27,13 @@ public:
                            const std::function<bool()>& done = {});
     static int RunWindow(engine::Scene& scene, const AppOptions& options,
                          const std::function<bool()>& done = {});
+    // The same in a window opened ahead with OpenWindow (null: the loop opens its own).
+    static int RunWindow(engine::Scene& scene, const AppOptions& options,
+                         const std::function<bool()>& done,
+                         std::unique_ptr<engine::SdlWindow> window);
+    // The game's window, shaped as the options ask; null, with the reason in `error`.
+    static std::unique_ptr<engine::SdlWindow> OpenWindow(const AppOptions& options,
+                                                         std::string& error);
     // Runs --frames N frames (default 1) headless, renders the last one with the software
     // renderer at 1080x1920 and writes it to options.screenshot. Exit code 1 when it cannot.
     static int RunScreenshot(engine::Scene& scene, const AppOptions& options);

@@ -7,17 +7,21 @@
 namespace app {
 
 void StartupMarks::Begin() {
+    std::lock_guard lock(s_Mutex);
     s_Start = Clock::now();
     s_Marks.clear();
 }
 
 void StartupMarks::Mark(const std::string& what) {
+    const Clock::time_point now = Clock::now();
+    std::lock_guard lock(s_Mutex);
     if (std::any_of(s_Marks.begin(), s_Marks.end(), [&](const auto& m) { return m.first == what; }))
         return;
-    s_Marks.emplace_back(what, Clock::now());
+    s_Marks.emplace_back(what, now);
 }
 
 std::string StartupMarks::Summary() {
+    std::lock_guard lock(s_Mutex);
     std::string out;
     for (const auto& [what, at] : s_Marks) {
         char line[96];

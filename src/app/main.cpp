@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/AppOptions.h"
 #include "app/ClockSetting.h"
@@ -24,6 +25,7 @@
 #include "platform/app/QuitSignals.h"
 #include "platform/app/Random.h"
 #include "platform/app/sdl/GlWarmUp.h"
+#include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Screen.h"
 #include "platform/render/FrameRenderer.h"
@@ -233,13 +235,15 @@ std::unique_ptr<app::Recorder> OpenRecorder(const app::AppOptions& options, uint
 // Plays the loaded scene: the replay, then the driver, or else the screenshot or the frame
 // loop; the exit code of the program.
 int Run(engine::Scene& scene, const app::AppOptions& options, app::Replayer* replayer,
-        engine::SdlRenderer* offscreen, std::FILE* answers) {
+        engine::SdlRenderer* offscreen, std::FILE* answers,
+        std::unique_ptr<engine::SdlWindow> window) {
     int code = 0;
     if (replayer) {
         replayer->Attach(scene);
         const auto done = [&] { return replayer->Done(); };
-        code = options.headless ? app::FrameLoop::RunHeadless(scene, options, done)
-                                : app::FrameLoop::RunWindow(scene, options, done);
+        code = options.headless
+                   ? app::FrameLoop::RunHeadless(scene, options, done)
+                   : app::FrameLoop::RunWindow(scene, options, done, std::move(window));
         if (code != 0) {
             std::fprintf(
                 answers, "%s\n",
@@ -269,7 +273,7 @@ int Run(engine::Scene& scene, const app::AppOptions& options, app::Replayer* rep
         code = app::FrameLoop::RunScreenshot(scene, options);
     } else if (!replayer) {
         code = options.headless ? app::FrameLoop::RunHeadless(scene, options)
-                                : app::FrameLoop::RunWindow(scene, options);
+                                : app::FrameLoop::RunWindow(scene, options, {}, std::move(window));
         if (code == 2) return code;  // no window: nothing ran
     }
     app::GameStep::Quit(scene);
@@ -342,11 +346,24 @@ int main(int argc, char** argv) {
     engine::sdk::LocalNotifications::set_useDesktop(
         !options.headless && options.replayPath.empty() && options.recordPath.empty());
     engine::Scene scene;
-    if (options.demo)
-        scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });
-    else
-        scene.Load(scene::BuildGameScene);
-    app::StartupMarks::Mark("scene");
+    const auto build = [&] {
+        if (options.demo)
+            scene.Load([](engine::Scene& s) { art::DemoBoard::Build(s, 60); });
+        else
+            scene.Load(scene::BuildGameScene);
+        app::StartupMarks::Mark("scene");
+    };
+    // A window opens while a worker builds the scene: opening touches only SDL and the
+    // display, building only the game, and nothing runs a frame before both are done.
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options.headless && options.screenshot.empty()) {
+        std::thread builder(build);
+        std::string ignored;  // the frame loop tries again and reports it
+        window = app::FrameLoop::OpenWindow(options, ignored);
+        builder.join();
+    } else {
+        build();
+    }
     if (recorder) recorder->Attach(scene);
-    return Run(scene, options, replayer.get(), offscreen.get(), answers);
+    return Run(scene, options, replayer.get(), offscreen.get(), answers, std::move(window));
 }

@@ -12,7 +12,8 @@ public:
     // X display, or when the libraries are missing; the window then loads them as before.
     // Call first thing in main, before any other thread or X call.
     static void Start();
-    // Waits for the worker, so that the window's own OpenGL set-up runs alone.
+    // Waits for the worker, so that the window's own OpenGL set-up runs alone (the window calls
+    // it once SDL's video is up).
     static void Finish();
 };
 

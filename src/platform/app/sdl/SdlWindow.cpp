@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/app/sdl/GlWarmUp.h"
 #include "platform/devui/ImGuiLayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -90,6 +91,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    // The OpenGL libraries may still be loading on their worker; the window's own OpenGL
+    // set-up below runs alone.
+    GlWarmUp::Finish();
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     // Portrait, half the reference size unless asked otherwise, resizable.
     if (width <= 0 || height <= 0) {
