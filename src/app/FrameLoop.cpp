@@ -12,6 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameDemand.h"
 #include "platform/app/Log.h"
+#include "platform/app/LoopPace.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
@@ -109,14 +110,16 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     double seconds = 0.0;
     bool paused = false;
     double idle = 0.0;  // seconds the loop may sleep for input before the next frame
+    engine::LoopPace loopPace;
+    auto lastDrawn = started;
     FrameTimes times;
     // The first frame uploads and paints the art the screen shows: the pace of play is counted
-    // from its end.
-    Clock::time_point firstDone{};
+    // from the start of the second.
+    Clock::time_point playStart{};
     // Counts so far, every five seconds and at the end, for measuring tools.
     auto reported = started;
     const auto report = [&](Clock::time_point at) {
-        const double playing = std::chrono::duration<double>(at - firstDone).count();
+        const double playing = std::chrono::duration<double>(at - playStart).count();
         std::fprintf(stderr, "domino: %s; %lld frames run, %.1f a second after the first\n",
                      times.Summary(std::chrono::duration<double>(at - started).count()).c_str(),
                      static_cast<long long>(frames),
@@ -141,6 +144,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         if (ev.redraw) renderer.Invalidate();
         const auto now = Clock::now();
         if (idle > 0.0) pacer.Restart(now);
+        if (frames == 1) playStart = now;
         const bool backToBack = idle <= 0.0 && frames > 0;
         const float spacing = std::chrono::duration<float>(now - last).count();
         const float dt = options.fixedStep ? kFrameSeconds : spacing;
@@ -150,23 +154,32 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
             engine::FrameRenderer::Render(scene, renderer, /*laidOut=*/true);
             renderer.EndFrame();
         });
-        if (++frames == 1) firstDone = Clock::now();
+        // The schedule starts after the first frame: frames rushed to make up for the art's
+        // painting would only be a burst after the opening.
+        if (++frames == 1) pacer.Restart(Clock::now());
         seconds += dt;
         if (renderer.presented()) StartupMarks::Mark("first picture");
         if (frames == 1 && options.frameStats)
             std::fprintf(stderr, "domino: start-up: %s\n", StartupMarks::Summary().c_str());
         if (options.frameStats && now - reported >= std::chrono::seconds(5)) report(now);
         times.Frame(spacing, backToBack, renderer.presented());
+        if (renderer.presented()) {
+            loopPace.Drawn(std::chrono::duration<double>(now - lastDrawn).count(),
+                           renderer.stats().moved);
+            lastDrawn = now;
+        } else {
+            loopPace.Unchanged();
+        }
         // Nothing new on screen and no input: sleep until something is due, at most the
         // longest frame game time takes in one step, so that game time keeps up with the clock.
         // A new picture with nothing but endless loops moving: their own pace.
         idle = 0.0;
         if (onDemand && !ev.any) {
-            const double demand = engine::FrameDemand::IdleSeconds(scene);
+            const auto next = engine::FrameDemand::NextFrame(scene, loopPace.seconds());
             if (!renderer.presented())
-                idle = std::min<double>(demand, engine::Time::maximumDeltaTime());
-            else if (demand <= engine::FrameDemand::kLoopSeconds)
-                idle = demand;
+                idle = std::min<double>(next.seconds, engine::Time::maximumDeltaTime());
+            else if (next.loops || next.seconds <= engine::FrameDemand::kLoopSeconds)
+                idle = next.seconds;
         }
         // An answer from the network is handed over at the next frame: keep looking for it.
         if (idle > 0.0 && engine::WebRequest::ActiveCount() > 0) idle = std::min(idle, 1.0 / 60.0);

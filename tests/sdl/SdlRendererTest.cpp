@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -478,6 +480,45 @@ TEST(SdlRendererTest, OnChangeQuadsAddedRemovedOrReorderedAreDrawnOnlyWhereTheyA
         ASSERT_TRUE(plain->ReadPixels(expected));
         plain->EndFrame();
         EXPECT_EQ(shown.rgba, expected.rgba) << s.what;
+    }
+}
+
+// A window's loops are paced by how far each drawn frame moved from the one before it.
+TEST(SdlRendererTest, OnChangeADrawnFrameSaysHowFarItMoved) {
+    auto r = engine::SdlRenderer::CreateSoftware(540, 960);  // half the reference size
+    ASSERT_TRUE(r);
+    r->set_presentOnChange(true);
+    const auto green = r->CreateTexture(Solid(8, 8, 0, 255, 0));
+    const auto blue = r->CreateTexture(Solid(8, 8, 0, 0, 255));
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Frame {
+        const char* what;
+        float x;
+        float grey;
+        bool other;
+        float moved;
+    };
+    const Frame frames[] = {
+        {"the same", 100, 1.0f, false, 0.0f},
+        {"two reference points on", 102, 1.0f, false, 1.0f},
+        {"16 levels darker", 102, 239.0f / 255.0f, false, 2.0f},
+        {"another picture", 102, 239.0f / 255.0f, true, inf},
+    };
+    // The back buffer's check, the frame drawn whole over its mark, then the one compared.
+    for (int i = 0; i < 3; ++i) {
+        r->BeginFrame(Color::black());
+        r->DrawTexture({100, 100, 200, 200}, green);
+        r->EndFrame();
+    }
+    for (const Frame& f : frames) {
+        r->BeginFrame(Color::black());
+        r->DrawTexture({f.x, 100, 200, 200}, f.other ? blue : green, Color(f.grey, f.grey, f.grey));
+        r->EndFrame();
+        EXPECT_EQ(r->presented(), f.moved > 0.0f) << f.what;
+        if (std::isinf(f.moved))
+            EXPECT_TRUE(std::isinf(r->stats().moved)) << f.what;
+        else
+            EXPECT_NEAR(r->stats().moved, f.moved, 0.01f) << f.what;
     }
 }
 

@@ -1,7 +1,9 @@
 // Tracks, queues, and the start, complete, end and timeline-event notices of animations.
 #include "platform/anim/AnimationState.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/app/Log.h"
 
@@ -164,6 +166,26 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     skeleton.SetToSetupPose();
     for (const auto& e : m_Tracks)
         if (e && e->animation) skeleton.ApplyClip(*e->animation, e->AnimationTime());
+}
+
+double AnimationState::SecondsToNextTurn() const {
+    // Past this, a key is the one just reached, not the next.
+    constexpr double kReached = 1e-4;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& e : m_Tracks) {
+        if (!e || !e->animation || e->completed) continue;
+        const double t = e->AnimationTime();
+        double ahead = e->animation->duration - t;
+        const auto consider = [&](double at) {
+            if (at > t + kReached) ahead = std::min(ahead, at - t);
+        };
+        for (const auto& line : e->animation->timelines)
+            for (const auto& key : line.keys) consider(key.time);
+        for (const auto& ev : e->animation->events) consider(ev.time);
+        const double rate = double(e->timeScale) * timeScale;
+        if (rate > 0.0) soonest = std::min(soonest, std::max(ahead, 0.0) / rate);
+    }
+    return soonest;
 }
 
 bool AnimationState::looping() const {

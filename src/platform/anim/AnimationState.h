@@ -32,6 +32,9 @@ public:
     bool animating() const;
     // Whether every track that still moves plays a loop, with nothing queued after it.
     bool looping() const;
+    // Seconds of the state's own time until its motion next turns: a key, an event or the end
+    // of a pass on any track (infinity with nothing playing). In between, parts move evenly.
+    double SecondsToNextTurn() const;
 
     void Update(float deltaTime);
     // Poses the skeleton: setup pose, then the tracks in order.

@@ -2,6 +2,7 @@
 #include "platform/app/FrameDemand.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/Animator.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Instances.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
@@ -34,18 +36,33 @@ bool AnyActive(const Scene& scene, F&& moving) {
 
 }  // namespace
 
-double FrameDemand::IdleSeconds(const Scene& scene) {
+FrameDemand::Next FrameDemand::NextFrame(const Scene& scene, double loopSeconds) {
+    const Next now{0.0, false};
     // A held pointer or finger: holding buttons and drags move with time, not with events.
-    if (Input::touchCount() > 0) return 0.0;
+    if (Input::touchCount() > 0) return now;
     for (int button = 0; button < 3; ++button)
-        if (Input::GetMouseButton(button)) return 0.0;
-    if (BusySignals::Any()) return 0.0;
-    if (MainThreadDispatcher::PendingCount() > 0) return 0.0;
+        if (Input::GetMouseButton(button)) return now;
+    if (BusySignals::Any()) return now;
+    if (MainThreadDispatcher::PendingCount() > 0) return now;
     if (TweenManager::Any([](const Tween& t) { return t.IsPlaying() && !t.IsEndless(); }))
-        return 0.0;
+        return now;
     const double routines = scene.SecondsUntilRoutineDue();
-    if (routines <= 0.0) return 0.0;
-    bool loops = TweenManager::Any([](const Tween& t) { return t.IsPlaying(); });
+    if (routines <= 0.0) return now;
+    // Game seconds to real ones; a stopped clock turns nothing.
+    const auto real = [](double seconds, bool unscaled) {
+        const double scale = unscaled ? 1.0 : Time::timeScale();
+        return scale > 0.0 ? seconds / scale : std::numeric_limits<double>::infinity();
+    };
+    double turn = std::numeric_limits<double>::infinity();
+    bool loops = false;
+    TweenManager::Any([&](const Tween& t) {
+        if (!t.IsPlaying()) return false;
+        loops = true;
+        if (t.timeScale() > 0.0f && t.Duration(false) > 0.0f)
+            turn = std::min(turn, real((t.Duration(false) - t.Elapsed(false)) / t.timeScale(),
+                                       t.ignoreTimeScale()));
+        return false;
+    });
     // Whether a thing moves towards an end; one that only loops marks that loops run.
     const auto motion = [&loops](bool moving, bool looping) {
         if (!moving) return false;
@@ -56,16 +73,21 @@ double FrameDemand::IdleSeconds(const Scene& scene) {
     if (AnyActive<ParticleSystem>(scene, [&](const ParticleSystem& p) {
             return motion(p.IsAlive(), p.loop && p.isEmitting());
         }))
-        return 0.0;
+        return now;
     if (AnyActive<Animator>(scene,
                             [&](const Animator& a) { return motion(a.animating(), a.looping()); }))
-        return 0.0;
+        return now;
     if (AnyActive<SkeletonComponent>(scene, [&](const SkeletonComponent& s) {
             const auto* state = s.AnimationState();
-            return state && motion(state->animating(), state->looping());
+            if (!state || motion(state->animating(), state->looping())) return state != nullptr;
+            if (state->animating() && s.timeScale > 0.0f)
+                turn =
+                    std::min(turn, real(state->SecondsToNextTurn() / s.timeScale, s.unscaledTime));
+            return false;
         }))
-        return 0.0;
-    return loops ? std::min(routines, kLoopSeconds) : routines;
+        return now;
+    if (!loops) return {routines, false};
+    return {std::min({routines, loopSeconds, turn}), true};
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,11 @@ struct RenderStats {
     int textures = 0;      // live textures, text included
     int textUploads = 0;   // text lines rendered anew this frame (cache misses)
     float redrawn = 1.0f;  // share of the output drawn anew (a window draws only what changed)
+    // How far the last frame drawn moved from the one drawn before it, in output pixels: the
+    // largest shift of a corner, where a corner's colour counts a pixel for every 8 levels it
+    // changed; 0 for a frame not drawn, infinity for one that differs in more than that (other
+    // pictures, clips or quads) or where the renderer does not keep frames to compare.
+    float moved = std::numeric_limits<float>::infinity();
 };
 
 class Renderer {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/anim/SkeletonAnimation.h"
 #include "support/LogCapture.h"
 #include "support/TestScene.h"
@@ -53,6 +55,30 @@ TEST_F(AnimationStateTest, ALoopingAnimationCompletesAtTheEndOfEveryLoopAndFires
     seen.clear();
     state.Update(1.0f);  // one long frame: two more loop ends
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "complete idle"), 2);
+}
+
+// A window paced by how far a loop moves wakes at these turns, where the motion changes.
+TEST_F(AnimationStateTest, TheNextTurnIsTheSoonestKeyEventOrEndOnAnyTrack) {
+    EXPECT_TRUE(std::isinf(state.SecondsToNextTurn()));
+    state.SetAnimation(0, "open", true);  // keys at 0 and 1, no events
+    state.SetAnimation(1, "idle", true);  // an event at 0.25, its end at 0.5
+    struct Step {
+        float dt;
+        double turn;
+    };
+    const Step steps[] = {{0.125f, 0.125},  // the event ahead
+                          {0.125f, 0.25},   // at the event: the end of the short loop
+                          {0.375f, 0.125},  // round again, 0.125 s into its pass
+                          {0.5f, 0.125}};   // the long loop's key at 1 comes later still
+    for (const Step& s : steps) {
+        state.Update(s.dt);
+        EXPECT_NEAR(state.SecondsToNextTurn(), s.turn, 1e-4) << s.dt;
+    }
+    state.timeScale = 2.0f;
+    EXPECT_NEAR(state.SecondsToNextTurn(), 0.0625, 1e-4) << "faster time, sooner turns";
+    state.ClearTrack(1);
+    state.timeScale = 1.0f;
+    EXPECT_NEAR(state.SecondsToNextTurn(), 0.875, 1e-4) << "only the long loop is left";
 }
 
 TEST_F(AnimationStateTest, AOnceAnimationCompletesOnceAndTheQueuedOneTakesOver) {

@@ -7,6 +7,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/app/BusySignals.h"
 #include "platform/tween/Tweens.h"
 #include "support/TestScene.h"
@@ -138,6 +139,38 @@ TEST_F(FrameDemandTest, MotionKeepsFramesComingUntilItStops) {
         other.CreateGameObject("elsewhere")->AddComponent<ParticleSystem>()->Play();
         EXPECT_TRUE(std::isinf(Idle())) << "another scene's motion";
     }
+}
+
+// Loops drawn at a slower pace are still drawn at each turn of their motion.
+TEST_F(FrameDemandTest, LoopsPaceIsCutShortByTheirNextTurn) {
+    float glow = 0.0f;
+    auto endless = Tweens::To<float>([&] { return glow; }, [&](float x) { glow = x; }, 1.0f, 0.5f);
+    endless->SetLoops(-1, LoopType::Yoyo);
+    Frames(6, 0.05f);  // 0.3 s into its first pass
+    auto next = FrameDemand::NextFrame(scene, 0.1);
+    EXPECT_TRUE(next.loops);
+    EXPECT_NEAR(next.seconds, 0.1, 1e-6) << "the pace, well before the pass ends";
+    next = FrameDemand::NextFrame(scene, 0.25);
+    EXPECT_NEAR(next.seconds, 0.2, 1e-3) << "the end of the pass";
+    Time::set_timeScale(0.5f);
+    EXPECT_NEAR(FrameDemand::NextFrame(scene, 0.25).seconds, 0.25, 1e-3) << "slower game time";
+    Time::set_timeScale(1.0f);
+    endless->Kill();
+
+    auto d = std::make_shared<SkeletonData>();
+    d->parts = {{"eye", SkeletonShapeKind::Ellipse, {1, 1}, {0, 0, 0}, 0, 1, Color::white()}};
+    d->animations = {{"idle", 2.0f, {{"eye", {{0.0f, {}, 0, 1, 1}, {1.6f, {}, 0, 1, 0}}}}, {}}};
+    auto* mascot = scene.CreateGameObject("mascot")->AddComponent<SkeletonAnimation>();
+    mascot->SetSkeletonData(d);
+    mascot->AnimationState()->SetAnimation(0, "idle", true);
+    Frames(30, 0.05f);  // 1.5 s in: the key at 1.6 s is next
+    next = FrameDemand::NextFrame(scene, 0.25);
+    EXPECT_TRUE(next.loops);
+    EXPECT_NEAR(next.seconds, 0.1, 1e-3);
+    mascot->timeScale = 0.5f;
+    EXPECT_NEAR(FrameDemand::NextFrame(scene, 0.25).seconds, 0.2, 1e-3);
+    mascot->gameObject()->SetActive(false);
+    EXPECT_FALSE(FrameDemand::NextFrame(scene, 0.25).loops) << "out of sight";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -224,6 +226,34 @@ bool SdlFrameRecord::QuadsTouching(const SdlDrawOp& op, const SDL_Rect& area,
             all = false;
     }
     return !all;
+}
+
+float SdlFrameRecord::Moved(const SdlFrameRecord& o) const {
+    constexpr float kLevelsPerPixel = 8.0f;
+    constexpr float kOther = std::numeric_limits<float>::infinity();
+    if (std::memcmp(clear, o.clear, sizeof clear) != 0 || bars != o.bars ||
+        std::memcmp(viewport, o.viewport, sizeof viewport) != 0 || ops.size() != o.ops.size() ||
+        vertices.size() != o.vertices.size() || stamps != o.stamps)
+        return kOther;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const SdlDrawOp &a = ops[i], &b = o.ops[i];
+        if (a.clip != b.clip || a.hasRect != b.hasRect || a.x != b.x || a.y != b.y || a.w != b.w ||
+            a.h != b.h || a.texture != b.texture || a.blend != b.blend ||
+            a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount)
+            return kOther;
+    }
+    float most = 0.0f;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const SDL_Vertex &a = vertices[i], &b = o.vertices[i];
+        if (a.tex_coord.x != b.tex_coord.x || a.tex_coord.y != b.tex_coord.y) return kOther;
+        most = std::max(
+            {most, std::fabs(a.position.x - b.position.x), std::fabs(a.position.y - b.position.y)});
+        const int levels =
+            std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
+                      std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
+        most = std::max(most, float(levels) / kLevelsPerPixel);
+    }
+    return most;
 }
 
 }  // namespace engine

@@ -47,6 +47,8 @@ struct SdlFrameRecord {
     // then all of it is drawn. No rectangles: the frames show the same pixels.
     bool ChangedAreas(const SdlFrameRecord& shown, int width, int height,
                       std::vector<SDL_Rect>& areas) const;
+    // How far this frame moved from `shown`, in output pixels (see RenderStats::moved).
+    float Moved(const SdlFrameRecord& shown) const;
     // The indices of the op's quads that can touch `area`, into `out`; false (and `out` left
     // alone) when all of them can, so that the op is drawn as it is.
     bool QuadsTouching(const SdlDrawOp& op, const SDL_Rect& area, std::vector<int>& out) const;

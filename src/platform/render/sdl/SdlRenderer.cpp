@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/app/Log.h"
 #include "platform/input/Screen.h"
@@ -352,6 +353,9 @@ void SdlRenderer::EndFrame() {
                 m_CheckedHeight = int(out.y);
             }
         }
+        m_Stats.moved = !draw       ? 0.0f
+                        : m_Changed ? std::numeric_limits<float>::infinity()
+                                    : m_Frame->Moved(*m_Shown);
         std::swap(m_Frame, m_Shown);
         m_Recording = false;
         m_Committed = false;
