@@ -114,12 +114,12 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
     auto lastDrawn = started;
     FrameTimes times;
     // The first frame uploads and paints the art the screen shows: the pace of play is counted
-    // from its end.
-    Clock::time_point firstDone{};
+    // from the start of the second.
+    Clock::time_point playStart{};
     // Counts so far, every five seconds and at the end, for measuring tools.
     auto reported = started;
     const auto report = [&](Clock::time_point at) {
-        const double playing = std::chrono::duration<double>(at - firstDone).count();
+        const double playing = std::chrono::duration<double>(at - playStart).count();
         std::fprintf(stderr, "domino: %s; %lld frames run, %.1f a second after the first\n",
                      times.Summary(std::chrono::duration<double>(at - started).count()).c_str(),
                      static_cast<long long>(frames),
@@ -144,6 +144,7 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
         if (ev.redraw) renderer.Invalidate();
         const auto now = Clock::now();
         if (idle > 0.0) pacer.Restart(now);
+        if (frames == 1) playStart = now;
         const bool backToBack = idle <= 0.0 && frames > 0;
         const float spacing = std::chrono::duration<float>(now - last).count();
         const float dt = options.fixedStep ? kFrameSeconds : spacing;
@@ -153,7 +154,9 @@ int FrameLoop::RunWindow(engine::Scene& scene, const AppOptions& options,
             engine::FrameRenderer::Render(scene, renderer, /*laidOut=*/true);
             renderer.EndFrame();
         });
-        if (++frames == 1) firstDone = Clock::now();
+        // The schedule starts after the first frame: frames rushed to make up for the art's
+        // painting would only be a burst after the opening.
+        if (++frames == 1) pacer.Restart(Clock::now());
         seconds += dt;
         if (renderer.presented()) StartupMarks::Mark("first picture");
         if (frames == 1 && options.frameStats)

@@ -27,8 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Its place depends on every click (where, and a random draw), on keys, pauses and the clock.
-// app/fixtures/mover-format1.rec is a recording of `session` below with this Mover: a change to
-// either makes that fixture diverge.
+// app/fixtures/mover-format*.rec are recordings of `session` below with this Mover, one in each
+// older format: a change to either makes those fixtures diverge.
 class Mover : public engine::Behaviour {
 public:
     void Update() override {
@@ -204,35 +204,39 @@ TEST_F(RecordReplayTest, ARunCutOffWithoutItsEndStillReplaysWhatWasRecorded) {
     EXPECT_EQ(r.frames, 136) << "played to the last recorded event, the pause after frame 136";
 }
 
-// Recordings made before the checksum's hash changed (format 1, FNV-1a) still replay, and are
-// still checked frame by frame; new ones are written in the latest format with its hash.
+// Recordings made before the checksum changed (format 1, FNV-1a; format 2, flat XXH3) still
+// replay, and are still checked frame by frame; new ones are written in the latest format.
 TEST_F(RecordReplayTest, EachFormatIsCheckedWithItsOwnHash) {
-    const std::string old = std::string(DOMINO_TEST_DIR) + "/app/fixtures/mover-format1.rec";
-    const auto oldLines = Lines(old);
-    ASSERT_FALSE(oldLines.empty()) << old;
-    ASSERT_EQ(nlohmann::json::parse(oldLines[0])["format"], 1);
-    testing_support::LogCapture quiet;  // the fixture's version may not be this build's
-    Replayed r = ReplayFile(old);
-    ASSERT_TRUE(r.done);
-    EXPECT_FALSE(r.divergedAt) << "a format 1 recording verifies with the hash it was made with";
-    EXPECT_EQ(r.frames, 136);
+    testing_support::LogCapture quiet;  // the fixtures' version may not be this build's
+    for (int format = 1; format < app::RecordFile::kFormat; ++format) {
+        SCOPED_TRACE("format " + std::to_string(format));
+        const std::string old = std::string(DOMINO_TEST_DIR) + "/app/fixtures/mover-format" +
+                                std::to_string(format) + ".rec";
+        const auto oldLines = Lines(old);
+        ASSERT_FALSE(oldLines.empty()) << old;
+        ASSERT_EQ(nlohmann::json::parse(oldLines[0])["format"], format);
+        const Replayed r = ReplayFile(old);
+        ASSERT_TRUE(r.done);
+        EXPECT_FALSE(r.divergedAt) << "an old recording verifies with the hash it was made with";
+        EXPECT_EQ(r.frames, 136);
 
-    // One old checksum changed (frame 40's) is caught there: format 1 sums are compared, not
-    // passed over.
-    auto lines = oldLines;
-    int changed = 0;
-    for (auto& l : lines) {
-        auto j = nlohmann::ordered_json::parse(l);
-        if (j.value("from", 0) != 31) continue;
-        std::string sums = j["sums"];
-        sums[9 * 8] = sums[9 * 8] == '0' ? '1' : '0';
-        j["sums"] = sums;
-        l = j.dump();
-        ++changed;
+        // One old checksum changed (frame 40's) is caught there: old sums are compared, not
+        // passed over.
+        auto lines = oldLines;
+        int changed = 0;
+        for (auto& l : lines) {
+            auto j = nlohmann::ordered_json::parse(l);
+            if (j.value("from", 0) != 31) continue;
+            std::string sums = j["sums"];
+            sums[9 * 8] = sums[9 * 8] == '0' ? '1' : '0';
+            j["sums"] = sums;
+            l = j.dump();
+            ++changed;
+        }
+        ASSERT_EQ(changed, 1);
+        Write(lines);
+        EXPECT_EQ(Replay().divergedAt, 40);
     }
-    ASSERT_EQ(changed, 1);
-    Write(lines);
-    EXPECT_EQ(Replay().divergedAt, 40);
 
     // A new recording says it is of the latest format; read as an older one, its checksums are
     // another hash's, and the first frame already differs.
@@ -242,7 +246,7 @@ TEST_F(RecordReplayTest, EachFormatIsCheckedWithItsOwnHash) {
     ASSERT_NE(newLines[0].find(latest), std::string::npos) << newLines[0];
     EXPECT_FALSE(Replay().divergedAt);
     for (int format = 1; format < app::RecordFile::kFormat; ++format) {
-        lines = newLines;
+        auto lines = newLines;
         lines[0].replace(lines[0].find(latest), latest.size(),
                          "\"format\":" + std::to_string(format));
         Write(lines);

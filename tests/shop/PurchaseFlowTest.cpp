@@ -2,9 +2,6 @@
 // kill, restores and the timed no-ads period.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -230,25 +227,20 @@ TEST_F(PurchaseFlowTest, APendingPurchaseIsDeliveredInFullAtTheNextStart) {
 }
 
 // The process dies right after the store has taken the money, before the game saw the answer.
+// The kill is played in this process (no quit, no further frame, no save): a forked child would
+// inherit the analytics writer without its thread and could wait on it for ever.
 TEST_F(PurchaseFlowTest, KillAfterTheStoreSaidSuccessDeliversAtTheNextStart) {
     Boot();
     const int gold = Player().gold;
-    Stop();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Boot();
-        Kavro::EventController::RaiseEvent(EventList::GamePlay::IAP_PRODUCT_REQUEST,
-                                           Kavro::EventParam(nullptr, std::string("city.pack.01")));
-        // The dialog's confirmation, then death before the next frame hands the answer over.
-        Ok({{"cmd", "wait"}, {"seconds", 1}});
-        if (Ask({{"cmd", "press"}, {"path", kConfirmBtn}})["ok"] != true) _exit(4);
-        _exit(engine::sdk::DesktopStore::PendingTransactions().size() == 1 ? 0 : 3);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not reach the store's success";
+    Kavro::EventController::RaiseEvent(EventList::GamePlay::IAP_PRODUCT_REQUEST,
+                                       Kavro::EventParam(nullptr, std::string("city.pack.01")));
+    // The dialog's confirmation, then death before the next frame hands the answer over.
+    Ok({{"cmd", "wait"}, {"seconds", 1}});
+    ASSERT_EQ(Ask({{"cmd", "press"}, {"path", kConfirmBtn}})["ok"], true);
+    ASSERT_EQ(engine::sdk::DesktopStore::PendingTransactions().size(), 1u)
+        << "the store has not taken the money";
+    ASSERT_EQ(Player().gold, gold) << "the game saw the answer before the kill";
+    Kill();
     Boot();
     Frames();
     EXPECT_EQ(Player().gold, gold + 2500);

@@ -15,8 +15,8 @@ For each program, over interleaved runs (medians quoted):
 and for the game alone:
   * frame rate while playing at 1080x1920: a game of level 1 played by a bot through the
     driver and recorded, then replayed in a full-size window (every frame run, each drawn where
-    its picture changed), counted from the end of the first frame (which uploads and paints the
-    art), with the 95th percentile of the spacing of frames
+    its picture changed), counted from the start of the second frame (the first uploads and
+    paints the art), with the 95th percentile of the spacing of frames
   * the renderer benchmark's 150-tile table in a full-size window (domino_sdl_bench)
 
 Every run starts past the consent panel (--accept-consent), which a fresh install shows first.
@@ -311,9 +311,9 @@ def replay_fps(display, build, rec):
     lines = StatsReader.LINE.findall(out.stderr)
     if not lines:
         return None
-    # The pace of play is counted from the end of the first frame, which uploads and paints the
-    # art (the start is measured by the rows above); builds that do not say it count from the
-    # window's opening.
+    # The pace of play is counted from the start of the second frame; the first uploads and
+    # paints the art (the start is measured by the rows above). Builds that do not say it count
+    # from the window's opening.
     drawn, secs, _, p95, run, playing = lines[-1]
     fps = float(playing) if playing else int(run) / float(secs)
     return fps, float(p95), int(drawn) / float(secs)
