@@ -2,13 +2,13 @@
 // and libnotify with GIO and gdk-pixbuf is a megabyte of pages once loaded.
 #include "platform/sdk/DesktopNotifier.h"
 
-#include <dlfcn.h>
 #include <libnotify/notify.h>
 
 #include <cstdlib>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/SharedLibrary.h"
 
 namespace engine::sdk {
 
@@ -25,18 +25,14 @@ struct Notify {
 // The calls, or null when libnotify is not there (said once in the log).
 const Notify* Library() {
     static const Notify* const kNotify = []() -> const Notify* {
-        void* handle = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
         static Notify n;
         // GLib's calls come with libnotify, which needs them.
-        const auto find = [handle](const char* name) {
-            return handle ? dlsym(handle, name) : nullptr;
-        };
-        n.init = reinterpret_cast<decltype(n.init)>(find("notify_init"));
-        n.create = reinterpret_cast<decltype(n.create)>(find("notify_notification_new"));
-        n.show = reinterpret_cast<decltype(n.show)>(find("notify_notification_show"));
-        n.freeError = reinterpret_cast<decltype(n.freeError)>(find("g_error_free"));
-        n.unref = reinterpret_cast<decltype(n.unref)>(find("g_object_unref"));
-        if (n.init && n.create && n.show && n.freeError && n.unref) return &n;
+        const SharedLibrary so = SharedLibrary::Open("libnotify.so.4", "desktop notifications");
+        const bool all = so && so.Find("notify_init", n.init) &&
+                         so.Find("notify_notification_new", n.create) &&
+                         so.Find("notify_notification_show", n.show) &&
+                         so.Find("g_error_free", n.freeError) && so.Find("g_object_unref", n.unref);
+        if (all) return &n;
         Log::Warning(
             "desktop notifications: libnotify.so.4 cannot be used; reminders are only logged");
         return nullptr;
