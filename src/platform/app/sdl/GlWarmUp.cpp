@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -57,9 +58,23 @@ void WarmUp(void* x11) {
     close(display);
 }
 
+// Mesa's software GL starts a rasterizer thread for every core and wakes them all for each
+// frame, however small the part redrawn: past eight, waking them costs a looping animation's
+// frame more than its pixels do, while eight still draw a full 1080x1920 frame far inside a
+// 60 Hz frame. A setting of the player's own is kept; hardware drivers never read it. Runs
+// before any thread exists, as setenv must.
+void LimitSoftwareGlThreads() {
+    constexpr int kThreads = 8;
+    if (std::getenv("LP_NUM_THREADS")) return;
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0 || CPU_COUNT(&cores) <= kThreads) return;
+    setenv("LP_NUM_THREADS", std::to_string(kThreads).c_str(), 0);
+}
+
 }  // namespace
 
 void GlWarmUp::Start() {
+    if (!s_Worker.thread.joinable()) LimitSoftwareGlThreads();
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const char* display = std::getenv("DISPLAY");
     if (s_Worker.thread.joinable() || !display || !*display ||

@@ -10,6 +10,7 @@ public:
     // milliseconds with a software driver) and closes it again, keeping those libraries
     // loaded so that the window's own OpenGL set-up finds them ready. Does nothing without an
     // X display, or when the libraries are missing; the window then loads them as before.
+    // Also keeps a software GL to eight rasterizer threads unless LP_NUM_THREADS says otherwise.
     // Call first thing in main, before any other thread or X call.
     static void Start();
     // Waits for the worker, so that the window's own OpenGL set-up runs alone (the window calls
