@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "WindowFrames.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -60,16 +61,7 @@ void BM_WindowBannerStrip(benchmark::State& state) {
         state.SkipWithError("no banner strip in the ad layer");
         return;
     }
-    engine::SdlRenderer r(window->renderer());
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(window->renderer(), &info);
-    state.SetLabel(info.name);
-    for (auto _ : state) {
-        window->PollEvents();
-        engine::FrameRenderer::Render(scene, r);
-        r.EndFrame();
-    }
-    state.counters["quads"] = r.stats().quads;
+    DrawWindowFrames(state, *window, scene);
 }
 BENCHMARK(BM_WindowBannerStrip)
     ->Arg(0)

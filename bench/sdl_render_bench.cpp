@@ -3,6 +3,7 @@
 // xvfb-run; skipped without one).
 #include <benchmark/benchmark.h>
 
+#include "WindowFrames.h"
 #include "art/DemoBoard.h"
 #include "platform/app/sdl/SdlWindow.h"
 #include "platform/core/Scene.h"
@@ -36,16 +37,7 @@ void BM_WindowFrame150Tiles(benchmark::State& state) {
     engine::Scene scene;
     art::DemoBoard::Build(scene, 150);
     if (state.range(1) == 0) scene.Find("Table")->SetActive(false);
-    engine::SdlRenderer r(window->renderer());
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(window->renderer(), &info);
-    state.SetLabel(info.name);
-    for (auto _ : state) {
-        window->PollEvents();
-        engine::FrameRenderer::Render(scene, r);
-        r.EndFrame();
-    }
-    state.counters["quads"] = r.stats().quads;
+    DrawWindowFrames(state, *window, scene);
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -24,6 +24,11 @@
 
 namespace {
 
+// 9:16, two 16:9 windows (one logical shape, two pixel sizes), a tall phone and 4:3.
+constexpr struct {
+    int width, height;
+} kWindowShapes[] = {{1080, 1920}, {1600, 900}, {1920, 1080}, {1080, 2400}, {1440, 1080}};
+
 using testing_support::kPlay;
 using json = nlohmann::json;
 
@@ -166,11 +171,7 @@ TEST_F(AdsOnScreenTest, TheBannerNeverCoversAHelperButtonAtAnyWindowShape) {
     constexpr const char* kStrip = "AdsCanvas/BannerStrip";
     const char* helpers[] = {"Canvas/ScreenInGame/Helpers/undoHelper",
                              "Canvas/ScreenInGame/Helpers/goldTileHelper"};
-    // 9:16, two 16:9 windows (one logical shape, two pixel sizes), a tall phone and 4:3.
-    const struct {
-        int width, height;
-    } shapes[] = {{1080, 1920}, {1600, 900}, {1920, 1080}, {1080, 2400}, {1440, 1080}};
-    for (const auto& shape : shapes) {
+    for (const auto& shape : kWindowShapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         ClearData();
         ReturningPlayer(7);
@@ -234,10 +235,7 @@ TEST_F(AdsOnScreenTest, OnHomeTheBannerLeavesRoomForThePlayButtonAndTheSideLabel
     auto overlap = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
         return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
     };
-    const struct {
-        int width, height;
-    } shapes[] = {{1080, 1920}, {1600, 900}, {1920, 1080}, {1080, 2400}, {1440, 1080}};
-    for (const auto& shape : shapes) {
+    for (const auto& shape : kWindowShapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         ClearData();
         ReturningPlayer(7);
